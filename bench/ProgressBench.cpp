@@ -4,6 +4,7 @@
 //
 //   vorlane_bench --benchmark_filter=Progress     VORLANE_BENCH_DIR=folder puts the bank there
 
+#include "BenchApplication.h"
 #include "BenchBank.h"
 
 #include "core/AppState.h"
@@ -100,23 +101,9 @@ void ProgressReadiness(benchmark::State &state)
 }
 BENCHMARK(ProgressReadiness)->Unit(benchmark::kMillisecond);
 
-// Windows need an application; the benchmark has none of its own, so one offscreen is made
-// on first use and kept.
 QApplication &application()
 {
-    static int argc = 1;
-    static char name[] = "vorlane_bench";
-    static char *argv[] = { name, nullptr };
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // The offscreen platform says at every window that it cannot pass on size hints.
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-            if (!text.contains(QLatin1String("propagateSizeHints")))
-                fprintf(stderr, "%s%s\n", type >= QtWarningMsg ? "warning: " : "", qPrintable(text));
-        });
-    }
-    static QApplication app(argc, argv);
-    return app;
+    return bench::benchApplication();
 }
 
 struct WindowBench

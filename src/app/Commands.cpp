@@ -1,6 +1,7 @@
 #include "app/Commands.h"
 
 #include "ui/exam/ExamCommands.h"
+#include "ui/forecast/ForecastCommands.h"
 #include "ui/laws/LawsCommands.h"
 #include "ui/maintenance/MaintenanceCommands.h"
 #include "ui/practice/PracticeCommands.h"
@@ -21,6 +22,7 @@ void addAllCommands(ui::CommandDispatcher &dispatcher, ui::UiContext &context, Q
     ui::addLawsCommands(dispatcher, context, menuWindow);
     ui::addProgressCommands(dispatcher, context, menuWindow);
     ui::addMaintenanceCommands(dispatcher, context, menuWindow);
+    ui::addForecastCommands(dispatcher, context, menuWindow);
 }
 
 } // namespace vorlane::app

@@ -1,5 +1,7 @@
 #include "core/exam/ExamPaper.h"
 
+#include "core/forecast/PaperCalibration.h"
+
 #include "core/Clock.h"
 #include "core/Subject.h"
 #include "core/TimeText.h"
@@ -226,6 +228,7 @@ Result<GradeResult> ExamPaper::grade(int subject, const QString &elapsedText)
         m_db.exec(
             QStringLiteral("UPDATE tab_cj SET A6=?2, D2=?3 WHERE A1=?1"), { t, result.score, elapsedText });
         ProgressCounters(m_db, m_clock).refreshAveragesAndTime(elapsedText);
+        forecast::completePaperForecast(m_db, t, result.score);
         transaction.commit();
     } catch (const StoreError &error) {
         return storeFailure(error, failed());

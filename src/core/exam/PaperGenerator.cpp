@@ -1,5 +1,7 @@
 #include "core/exam/PaperGenerator.h"
 
+#include "core/forecast/PaperCalibration.h"
+
 #include "core/settings/StartupRules.h"
 
 #include "core/Clock.h"
@@ -347,6 +349,8 @@ Result<PaperIdentity> PaperGenerator::generate(int subject, const StageFn &stage
         } catch (const StoreError &error) {
             return storeFailure(error, QStringLiteral("无法打开试卷！"));
         }
+        // The forecast of this very paper, as drawn, so that its score can later be held to it.
+        forecast::recordPaperForecast(m_db, subject, paper.table, m_clock.today());
         transaction.commit();
         return paper;
     } catch (const StoreError &error) {

@@ -32,6 +32,11 @@ constexpr Migration Migrations[] = {
         "0);" },
     // Every counted answer and the memory state of every answered question (the study engine).
     { 3, bank::StudyTablesSql, fillStudyHistory },
+    // PLACEHOLDER for step 4 (favourites, display settings, recitation), which lands from its own
+    // branch; this empty entry only keeps the numbering whole until then.
+    { 4, "" },
+    // The forecast of every generated paper, to be set beside its score.
+    { 5, bank::ForecastTablesSql },
 };
 
 static_assert(std::size(Migrations) == bank::SchemaVersion, "one step per schema version");

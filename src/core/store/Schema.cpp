@@ -168,6 +168,23 @@ CREATE TABLE IF NOT EXISTS tab_memory (
   due      TEXT
 );
 )sql";
+
+// One row per generated paper, kept after its paper is deleted or dropped below the pass mark.
+const char ForecastTablesSql[] = R"sql(
+CREATE TABLE IF NOT EXISTS tab_forecast (
+  id       INTEGER PRIMARY KEY,
+  A1       TEXT NOT NULL,
+  subject  INTEGER,
+  D1       TEXT,
+  expected REAL,
+  pass     REAL,
+  spread   REAL,
+  full     INTEGER,
+  mark     INTEGER,
+  score    REAL
+);
+CREATE INDEX IF NOT EXISTS ix_forecast_paper ON tab_forecast(A1 COLLATE NOCASE);
+)sql";
 } // namespace bank
 
 const QStringList &fixedTableNames()
@@ -248,6 +265,7 @@ void createSchema(Database &db)
     Transaction transaction(db);
     db.execScript(QString::fromUtf8(SchemaSql));
     db.execScript(QString::fromUtf8(bank::StudyTablesSql));
+    db.execScript(QString::fromUtf8(bank::ForecastTablesSql));
     db.execScript(QStringLiteral("PRAGMA user_version=%1").arg(bank::SchemaVersion));
     transaction.commit();
 }

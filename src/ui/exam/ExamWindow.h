@@ -129,6 +129,7 @@ private:
     QPushButton *m_settings = nullptr;
     QPushButton *m_desktop = nullptr;
     QPushButton *m_pause = nullptr;
+    QPushButton *m_diagnosis = nullptr; // 失分分析, on the review's board
     QStackedWidget *m_timePages = nullptr;
     QLabel *m_runningTime = nullptr;
     QLabel *m_timeLeft = nullptr;

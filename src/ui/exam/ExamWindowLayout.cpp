@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "ui/exam/ExamWidgets.h"
 #include "ui/exam/PaperExport.h"
+#include "ui/shell/ForecastOpeners.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/ShellCommands.h"
 #include "ui/shell/UiContext.h"
@@ -144,6 +145,8 @@ void ExamWindow::buildWidgets()
     reviewingLayout->addWidget(makeLabel(tr("用时："), "examUsedTimeCaption", reviewing), 0, 0);
     reviewingLayout->addWidget(m_usedTime, 0, 1);
     reviewingLayout->addWidget(m_score, 1, 0, 1, 2);
+    m_diagnosis = makeButton(tr("失分分析"), "examDiagnosis", reviewing);
+    reviewingLayout->addWidget(m_diagnosis, 2, 0, 1, 2);
     m_timePages->addWidget(answering);
     m_timePages->addWidget(reviewing);
 
@@ -250,6 +253,9 @@ void ExamWindow::buildWidgets()
     connect(m_export, &QPushButton::clicked, this,
         [this] { m_exporter->exportPaper(m_paper.identity(), m_context.state.examSubject); });
     connect(m_void, &QPushButton::clicked, this, &ExamWindow::toggleVoid);
+    connect(m_diagnosis, &QPushButton::clicked, this, [this] {
+        openPaperDiagnosis(m_context, this, m_context.state.examSubject, m_paper.identity().table);
+    });
     connect(m_desktop, &QPushButton::clicked, this, &ExamWindow::showDesktop);
     connect(m_settings, &QPushButton::clicked, this, [this] { openSystemSettings(m_context, this); });
 }

@@ -1,3 +1,4 @@
+#include "ui/widgets/ForecastViews.h"
 #include "ui/exam/StoredPapersWindow.h"
 
 #include "core/AppState.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace vorlane::ui {
@@ -97,7 +99,7 @@ StoredPapersWindow::StoredPapersWindow(UiContext &context, QWidget *parent)
     buttons->addWidget(close);
 
     auto *grid = new QGridLayout(this);
-    grid->addWidget(m_list, 0, 0);
+    grid->addWidget(makeForecastTabs(), 0, 0);
     grid->addLayout(figures, 0, 1);
     grid->addLayout(buttons, 1, 0);
     grid->addWidget(m_notice, 2, 0, 1, 2);
@@ -125,6 +127,7 @@ void StoredPapersWindow::refresh()
     }
     if (!m_papers.isEmpty())
         m_list->selectRow(0);
+    m_calibration->reload();
     m_open->setEnabled(!m_papers.isEmpty());
     m_delete->setEnabled(!m_papers.isEmpty());
 
@@ -134,6 +137,29 @@ void StoredPapersWindow::refresh()
         m_passed->display(figures->passed);
         m_average->display(figures->average);
     }
+}
+
+// The list, and beside it how the forecasts fared; the subjects' forecast is worked out only
+// when its tab is first shown.
+QTabWidget *StoredPapersWindow::makeForecastTabs()
+{
+    auto *tabs = new QTabWidget(this);
+    tabs->setObjectName(QStringLiteral("papersTabs"));
+    tabs->addTab(m_list, tr("试卷"));
+    auto *versus = new QWidget(tabs);
+    m_calibration = new CalibrationView(m_context.db, versus);
+    m_calibration->setObjectName(QStringLiteral("papersCalibration"));
+    m_forecast = new SubjectForecastView(m_context.db, m_context.clock, versus);
+    m_forecast->setObjectName(QStringLiteral("papersForecast"));
+    auto *layout = new QVBoxLayout(versus);
+    layout->addWidget(m_calibration, 3);
+    layout->addWidget(m_forecast, 2);
+    tabs->addTab(versus, tr("预测与实际"));
+    connect(tabs, &QTabWidget::currentChanged, this, [this, versus, tabs](int index) {
+        if (tabs->widget(index) == versus && m_forecast->text().isEmpty())
+            m_forecast->reload();
+    });
+    return tabs;
 }
 
 const exam::StoredPaper *StoredPapersWindow::selected() const

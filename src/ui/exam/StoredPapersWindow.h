@@ -10,9 +10,12 @@ class QLabel;
 class QLCDNumber;
 class QPushButton;
 class QTableWidget;
+class QTabWidget;
 
 namespace vorlane::ui {
 
+class CalibrationView;
+class SubjectForecastView;
 struct UiContext;
 
 // The stored papers ("查阅试卷"): the list with its three figures; a paper is reopened for
@@ -30,6 +33,7 @@ private:
     void openSelected();
     void deleteSelected();
     const exam::StoredPaper *selected() const;
+    QTabWidget *makeForecastTabs();
 
     UiContext &m_context;
     exam::StoredPapers m_store;
@@ -39,6 +43,8 @@ private:
     QLCDNumber *m_passed = nullptr;
     QLCDNumber *m_average = nullptr;
     QLabel *m_notice = nullptr;
+    CalibrationView *m_calibration = nullptr; // 预测与实际
+    SubjectForecastView *m_forecast = nullptr;
     QPushButton *m_open = nullptr;
     QPushButton *m_delete = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
+#include "ui/shell/ForecastOpeners.h"
 #include "ui/widgets/PracticeWindow.h"
 
 #include <QApplication>
@@ -156,6 +157,13 @@ void LawsBrowserWindow::buildLayout()
     m_keyPointsButton = rowButton(tr("重点(&M)"), "keyPointsButton", this);
     m_practiseButton = rowButton(tr("练习(&P)"), "practiseButton", this);
     m_backButton = rowButton(tr("返回(&B)"), "backButton", this);
+    m_masteryButton = rowButton(tr("考点掌握"), "masteryButton", this);
+    m_masteryButton->setToolTip(tr("每个法规与考点的掌握程度，选中练习"));
+    connect(m_masteryButton, &QPushButton::clicked, this, [this] {
+        openMasteryMap(m_context, this);
+        if (!m_law)
+            loadCatalogue(); // the counters moved with what was practised
+    });
     m_exitButton = rowButton(tr("退出(&E)"), "exitButton", this);
     connect(m_findButton, &QPushButton::clicked, this, &LawsBrowserWindow::find);
     connect(m_selectButton, &QPushButton::clicked, this, &LawsBrowserWindow::openSelectedLaw);
@@ -174,6 +182,7 @@ void LawsBrowserWindow::applyLayout()
     m_title->setGeometry(8, 6, width - 16, 34);
     m_bankSearchButton->setGeometry(width - 8 - 90, 12, 90, 22);
     m_bankSearchEdit->setGeometry(width - 8 - 90 - 4 - searchWidth, 12, searchWidth, 22);
+    m_masteryButton->setGeometry(width - 8 - 90 - 4 - searchWidth - 8 - 80, 12, 80, 22);
     // The five columns and a vertical scroll bar just fit the window's width.
     m_pages->setGeometry(4, 44, width - 8, g.buttonRowY - 8 - 44);
     m_findEdit->setGeometry(8, g.buttonRowY, 180, 22);

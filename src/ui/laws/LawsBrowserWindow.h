@@ -70,6 +70,7 @@ private:
     QLabel *m_title = nullptr;
     QLineEdit *m_bankSearchEdit = nullptr;
     QPushButton *m_bankSearchButton = nullptr;
+    QPushButton *m_masteryButton = nullptr; // 考点掌握
     QStackedWidget *m_pages = nullptr;
     QTableView *m_grid = nullptr;
     QStandardItemModel *m_model = nullptr;

@@ -1,3 +1,4 @@
+#include "ui/widgets/ForecastViews.h"
 #include "ui/progress/StudyPlanWindow.h"
 
 #include "core/AppState.h"
@@ -110,6 +111,10 @@ StudyPlanWindow::StudyPlanWindow(UiContext &context, QWidget *parent)
     charts->setObjectName(QStringLiteral("planCharts"));
     charts->addTab(m_readinessChart, tr("最近做题"));
     charts->addTab(m_workloadChart, tr("考前复习量"));
+    m_forecast = new SubjectForecastView(m_context.db, m_context.clock, charts);
+    m_forecast->setObjectName(QStringLiteral("planForecast"));
+    charts->insertTab(0, m_forecast, tr("成绩预测"));
+    charts->setCurrentIndex(0);
     charts->setMinimumHeight(compact ? 170 : 210);
     auto *readinessLayout = new QVBoxLayout(readinessGroup);
     readinessLayout->addWidget(m_readiness);
@@ -287,6 +292,7 @@ void StudyPlanWindow::showReadiness()
     m_readiness->setText(readiness->sentences().join(QLatin1Char('\n')));
     fillReadinessChart(*readiness);
     fillWorkloadChart();
+    m_forecast->reload();
 }
 
 void StudyPlanWindow::fillWorkloadChart()

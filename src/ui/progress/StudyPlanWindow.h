@@ -17,6 +17,7 @@ struct Readiness;
 namespace vorlane::ui {
 
 class ExamDateBox;
+class SubjectForecastView;
 struct UiContext;
 
 // "学习计划": the days left until the exam, the daily target, the exam date and the retention
@@ -54,6 +55,7 @@ private:
     QDoubleSpinBox *m_retention = nullptr;
     QPushButton *m_setSave = nullptr;
     QLabel *m_readiness = nullptr;
+    SubjectForecastView *m_forecast = nullptr; // 成绩预测, ahead of the pace-only sentences
     QChartView *m_readinessChart = nullptr;
     QChartView *m_workloadChart = nullptr;
 };

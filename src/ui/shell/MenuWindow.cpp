@@ -282,6 +282,7 @@ void MenuWindow::buildTools()
         { QT_TR_NOOP("学习与复习"),
             { { "ksdg", QT_TR_NOOP("法规学习"), QT_TR_NOOP("浏览法规条文，按考点练习") },
                 { "cj", QT_TR_NOOP("查阅试卷"), QT_TR_NOOP("查看、删除已保存的模拟试卷") },
+                { "kdzw", QT_TR_NOOP("考点掌握"), QT_TR_NOOP("每个法规与考点的掌握程度，选中练习") },
                 { "rz", QT_TR_NOOP("学习日志"), QT_TR_NOOP("每天的练习记录") },
                 { "tj", QT_TR_NOOP("成绩图表"), QT_TR_NOOP("各章练习进度图表") } } },
         { QT_TR_NOOP("计划与设置"),

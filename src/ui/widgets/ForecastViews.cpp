@@ -1,0 +1,138 @@
+#include "ui/widgets/ForecastViews.h"
+
+#include "core/Clock.h"
+#include "core/Subject.h"
+#include "core/exam/PaperGenerator.h"
+#include "core/forecast/ExamForecast.h"
+#include "core/forecast/PaperCalibration.h"
+#include "core/settings/StartupRules.h"
+
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
+namespace vorlane::ui {
+
+SubjectForecastView::SubjectForecastView(Database &db, const Clock &clock, QWidget *parent)
+    : QWidget(parent)
+    , m_db(db)
+    , m_clock(clock)
+{
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("forecastText"));
+    m_text->setWordWrap(true);
+    m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->addWidget(m_text, 1);
+}
+
+QString SubjectForecastView::text() const
+{
+    return m_text->text();
+}
+
+void SubjectForecastView::reload()
+{
+    const Result<QMap<int, QString>> titles = loadSubjectTitles(m_db);
+    QStringList lines;
+    QStringList priors;
+    for (int number = 1; number <= Subject::Count; ++number) {
+        const Result<forecast::SubjectForecast> forecast = forecast::forecastSubject(m_db, number, m_clock.today());
+        if (!forecast) {
+            lines << tr("无法预测成绩：%1").arg(forecast.reason());
+            break;
+        }
+        if (forecast->poolQuestions == 0)
+            continue;
+        const QString name = exam::paperSubjectName(Subject::fromNumber(number, titles ? titles->value(number) : QString()));
+        lines << forecast->text(name);
+        if (forecast->enough)
+            priors << name + QStringLiteral("：") + forecast->prior.text();
+    }
+    if (lines.isEmpty())
+        lines << tr("题库里还没有可以抽题的题目。");
+    QString text = lines.join(QLatin1Char('\n'));
+    if (!priors.isEmpty())
+        text += QStringLiteral("\n\n") + priors.join(QLatin1Char('\n'));
+    text += tr("\n\n预测按抽题表算遍每一种可能的试卷和答题结果；“十次有八次”是试卷抽题和答对与否带来的起伏。");
+    m_text->setText(text);
+}
+
+CalibrationView::CalibrationView(Database &db, QWidget *parent)
+    : QWidget(parent)
+    , m_db(db)
+{
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("calibrationText"));
+    m_text->setWordWrap(true);
+    m_chart = new QChartView(new QChart, this);
+    m_chart->setObjectName(QStringLiteral("calibrationChart"));
+    m_chart->setRenderHint(QPainter::Antialiasing);
+    m_chart->setMinimumHeight(120);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_text);
+    layout->addWidget(m_chart, 1);
+}
+
+QString CalibrationView::text() const
+{
+    return m_text->text();
+}
+
+void CalibrationView::reload()
+{
+    QChart *chart = m_chart->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis *axis : chart->axes())
+        chart->removeAxis(axis);
+    chart->setMargins(QMargins(2, 2, 2, 2));
+    const Result<forecast::Calibration> calibration = forecast::readCalibration(m_db);
+    if (!calibration) {
+        m_text->setText(tr("无法读取预测记录：%1").arg(calibration.reason()));
+        return;
+    }
+    m_text->setText(calibration->text());
+    auto *scores = new QLineSeries(chart);
+    scores->setName(tr("实际成绩"));
+    auto *forecasts = new QLineSeries(chart);
+    forecasts->setName(tr("出卷时的预测"));
+    QPen dashed(QColor(70, 110, 170));
+    dashed.setStyle(Qt::DashLine);
+    dashed.setWidth(2);
+    forecasts->setPen(dashed);
+    scores->setPen(QPen(QColor(190, 70, 50), 2));
+    double top = 10;
+    for (int i = 0; i < calibration->graded.size(); ++i) {
+        const forecast::PaperForecastRow &row = calibration->graded.at(i);
+        scores->append(i + 1, *row.score);
+        forecasts->append(i + 1, row.expected);
+        top = std::max({ top, *row.score, row.expected, double(row.fullScore) });
+    }
+    chart->addSeries(scores);
+    chart->addSeries(forecasts);
+    auto *axisX = new QValueAxis(chart);
+    axisX->setRange(1, std::max<qsizetype>(2, calibration->graded.size()));
+    axisX->setLabelFormat(QStringLiteral("%d"));
+    axisX->setTickCount(std::min<int>(8, std::max<int>(2, int(calibration->graded.size()))));
+    axisX->setTitleText(tr("已评分试卷（按出卷先后）"));
+    auto *axisY = new QValueAxis(chart);
+    axisY->setRange(0, top);
+    axisY->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    for (QLineSeries *series : { scores, forecasts }) {
+        series->attachAxis(axisX);
+        series->attachAxis(axisY);
+        series->setPointsVisible(true);
+    }
+    chart->legend()->setAlignment(Qt::AlignTop);
+}
+
+} // namespace vorlane::ui
