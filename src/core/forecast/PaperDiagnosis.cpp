@@ -112,16 +112,16 @@ Result<PaperDiagnosis> diagnosePaper(Database &db, int subjectNumber, const QStr
             }
         }
         diagnosis.bySection
-            = sections.sorted([&](const QString &key) { return exam::typeNameOf(db, subjectNumber, key.toInt()); });
-        diagnosis.byChapter = chapters.sorted([&](const QString &key) {
+            = sections.sorted([&](const QString &key) -> QString { return exam::typeNameOf(db, subjectNumber, key.toInt()); });
+        diagnosis.byChapter = chapters.sorted([&](const QString &key) -> QString {
             const QString name = lookUp(db, "SELECT C2 FROM tab_kmmc WHERE C1=?1", key);
             return name.isEmpty() ? key : name;
         });
-        diagnosis.byLaw = laws.sorted([&](const QString &key) {
+        diagnosis.byLaw = laws.sorted([&](const QString &key) -> QString {
             const QString name = lookUp(db, "SELECT n FROM tab_fgmc WHERE id=?1", key);
             return name.isEmpty() ? key : name;
         });
-        diagnosis.byExamPoint = examPoints.sorted([&](const QString &key) {
+        diagnosis.byExamPoint = examPoints.sorted([&](const QString &key) -> QString {
             const QString law = lookUp(db, "SELECT n FROM tab_fgmc WHERE id=?1", key.left(6));
             const QString article = lookUp(db, "SELECT sn FROM tab_rule WHERE ftid=?1", key);
             return (law.isEmpty() ? key.left(6) : law) + QLatin1Char(' ') + (article.isEmpty() ? key : article);

@@ -129,6 +129,14 @@ std::vector<double> drawnRightCount(const std::vector<double> &chances, int draw
         for (int k = least; k <= most; ++k)
             result[std::size_t(k)] += w * std::exp(logChoose(known, k) + logChoose(m - known, n - k) - logAll);
     }
+    // Each hypergeometric row sums to one; the rounding of the logarithms leaves it a few parts
+    // in 1e11 off, which dividing by the total takes back.
+    double total = 0;
+    for (double c : result)
+        total += c;
+    if (total > 0)
+        for (double &c : result)
+            c /= total;
     return result;
 }
 
