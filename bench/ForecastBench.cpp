@@ -33,7 +33,8 @@ void ForecastSubject(benchmark::State &state)
     double expected = 0;
     double pool = 0;
     for (auto _ : state) {
-        const Result<forecast::SubjectForecast> forecast = forecast::forecastSubject(*bank.db, subject, Today);
+        const Result<forecast::SubjectForecast> forecast
+            = forecast::forecastSubject(*bank.db, subject, Today);
         if (!forecast || !forecast->enough) {
             state.SkipWithError("no forecast");
             break;

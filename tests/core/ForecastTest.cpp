@@ -87,8 +87,10 @@ TEST(ScoreDistribution, MatchesEveryPaperOfATinyDrawTable)
         { "one cell, half drawn", { { { 0.9, 0.2, 0.5, 0.7, 0.35, 0.6 }, 3, 1 } } },
         { "two cells, two point values",
             { { { 0.9, 0.2, 0.5, 0.7, 0.35, 0.6 }, 3, 2 }, { { 0.1, 0.95, 0.4, 0.66 }, 2, 1 } } },
-        { "certain and hopeless questions", { { { 1.0, 0.0, 0.5, 1.0, 0.0 }, 2, 3 }, { { 0.3, 0.8 }, 1, 1 } } },
-        { "pool smaller than the draw", { { { 0.25, 0.75, 0.5 }, 5, 2 }, { { 0.6, 0.4, 0.9, 0.1, 0.5 }, 4, 1 } } },
+        { "certain and hopeless questions",
+            { { { 1.0, 0.0, 0.5, 1.0, 0.0 }, 2, 3 }, { { 0.3, 0.8 }, 1, 1 } } },
+        { "pool smaller than the draw",
+            { { { 0.25, 0.75, 0.5 }, 5, 2 }, { { 0.6, 0.4, 0.9, 0.1, 0.5 }, 4, 1 } } },
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,7 +150,8 @@ public:
         addType(1, 66, QStringLiteral("多选题"), 20, 2);
         exec(QStringLiteral("INSERT INTO tab_kmmc (bh, C1, C2) VALUES (1,'1','科目一'),(2,'10','第一编'),"
                             "(3,'100101','第一章'),(4,'100102','第二章')"));
-        exec(QStringLiteral("INSERT INTO tab_fgmc (id, n, bh) VALUES ('110001','合同法',1),('110002','物权法',2)"));
+        exec(QStringLiteral(
+            "INSERT INTO tab_fgmc (id, n, bh) VALUES ('110001','合同法',1),('110002','物权法',2)"));
         exec(QStringLiteral("INSERT INTO tab_rule (ftid, id, sn) VALUES ('1100010001','110001','第3条 '),"
                             "('1100010002','110001','第12条'),('1100020001','110002','第1条')"));
         setPlan(30, 3600);
@@ -162,7 +165,7 @@ public:
                             "VALUES (?1, ?2, 5, ?3, 2, 0, ?3)"),
             { id, stability, last });
         exec(QStringLiteral("INSERT INTO tab_history (A1, at, correct, place, rating) VALUES (?1, ?2, ?3, "
-                             "'practice', 3)"),
+                            "'practice', 3)"),
             { id, QString(last + QStringLiteral("T09:00:00")), firstRight ? 1 : 0 });
         exec(QStringLiteral("UPDATE tab_answ SET E3=1, E2=A2 WHERE A1=?1"), { id });
     }
@@ -174,7 +177,10 @@ public:
 
     static QString id(const char *chapter, int type, int i)
     {
-        return QStringLiteral("Q%1_%2_%3").arg(QLatin1String(chapter)).arg(type).arg(i, 3, 10, QLatin1Char('0'));
+        return QStringLiteral("Q%1_%2_%3")
+            .arg(QLatin1String(chapter))
+            .arg(type)
+            .arg(i, 3, 10, QLatin1Char('0'));
     }
 };
 
@@ -263,7 +269,7 @@ TEST(PaperCalibration, WrittenAtGenerationCompletedAtGrading)
     const PaperForecast asDrawn = forecastPaper(bank.db(), 1, made->table, bank.clock.today());
     ASSERT_TRUE(asDrawn.enough);
     EXPECT_EQ(bank.scalar(QStringLiteral("SELECT count(*) FROM tab_forecast WHERE A1=?1 AND score IS NULL"),
-                  { made->table })
+                      { made->table })
                   .toInt(),
         1);
     EXPECT_NEAR(bank.scalar(QStringLiteral("SELECT expected FROM tab_forecast")).toDouble(),
@@ -311,10 +317,11 @@ TEST(MasteryMap, AggregatesDistinctQuestionsWeakestFirst)
     auto add = [&](const QString &id, const QStringList &points) {
         bank.addQuestion(id, 61, QStringLiteral("100101"));
         for (int k = 0; k < points.size(); ++k)
-            bank.exec(QStringLiteral("UPDATE tab_answ SET K%1=?1 WHERE A1=?2").arg(k + 3), { points.at(k), id });
+            bank.exec(
+                QStringLiteral("UPDATE tab_answ SET K%1=?1 WHERE A1=?2").arg(k + 3), { points.at(k), id });
     };
-    add(QStringLiteral("A"), { QStringLiteral("1100010001"), QStringLiteral("1100010001"),
-                                 QStringLiteral("1100010002") });
+    add(QStringLiteral("A"),
+        { QStringLiteral("1100010001"), QStringLiteral("1100010001"), QStringLiteral("1100010002") });
     add(QStringLiteral("B"), { QStringLiteral("1100010001") });
     add(QStringLiteral("C"), { QStringLiteral("1100020001") });
     add(QStringLiteral("D"), { QStringLiteral("1100020001") });
@@ -327,7 +334,8 @@ TEST(MasteryMap, AggregatesDistinctQuestionsWeakestFirst)
     const Result<MasteryMap> map = buildMasteryMap(bank.db(), Day);
     ASSERT_TRUE(map.ok()) << map.reason().toStdString();
     ASSERT_EQ(map->laws.size(), 2);
-    const LawMastery &contract = map->laws.at(0).id == QStringLiteral("110001") ? map->laws.at(0) : map->laws.at(1);
+    const LawMastery &contract
+        = map->laws.at(0).id == QStringLiteral("110001") ? map->laws.at(0) : map->laws.at(1);
     EXPECT_EQ(contract.figures.questions, 2); // A once, B
     EXPECT_EQ(contract.figures.answered, 2);
     ASSERT_EQ(contract.points.size(), 2);
@@ -340,14 +348,15 @@ TEST(MasteryMap, AggregatesDistinctQuestionsWeakestFirst)
     // Every question weighs what one paper draws of its pool per question: 60 of 5 questions
     // (the voided one still in the pool's size), capped at the pool, times 1 point.
     EXPECT_NEAR(first.figures.weight, 2.0, 1e-9);
-    const LawMastery &property = map->laws.at(0).id == QStringLiteral("110002") ? map->laws.at(0) : map->laws.at(1);
+    const LawMastery &property
+        = map->laws.at(0).id == QStringLiteral("110002") ? map->laws.at(0) : map->laws.at(1);
     EXPECT_DOUBLE_EQ(property.figures.answeredShare(), 0.5);
     // The contract law loses more on the exam day (B forgotten) than property (D never seen)?
     // Both lose about one question's worth; the order follows the loss.
     EXPECT_GE(map->laws.at(0).figures.lossOnExamDay, map->laws.at(1).figures.lossOnExamDay);
 
-    const Result<QStringList> ids
-        = questionsOfExamPoints(bank.db(), { QStringLiteral("1100020001"), QStringLiteral("1100010002") }, 500);
+    const Result<QStringList> ids = questionsOfExamPoints(
+        bank.db(), { QStringLiteral("1100020001"), QStringLiteral("1100010002") }, 500);
     ASSERT_TRUE(ids.ok());
     EXPECT_EQ(*ids, (QStringList { QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("A") }));
 }
@@ -385,12 +394,11 @@ TEST(PaperDiagnosis, PointsLostWhereTheyWereLost)
     EXPECT_EQ(diagnosis->byLaw.at(1).questions, 2); // S1 and S2, each once
     EXPECT_DOUBLE_EQ(diagnosis->byLaw.at(1).lost, 1);
     ASSERT_EQ(diagnosis->byExamPoint.size(), 3);
-    const LostPoints &article3 = diagnosis->byExamPoint.at(diagnosis->byExamPoint.at(1).key
-                                                                 == QStringLiteral("1100010001")
-            ? 1
-            : 2);
+    const LostPoints &article3
+        = diagnosis->byExamPoint.at(diagnosis->byExamPoint.at(1).key == QStringLiteral("1100010001") ? 1 : 2);
     EXPECT_EQ(article3.questions, 2);
     EXPECT_EQ(article3.missed, 1);
     EXPECT_EQ(article3.name, QStringLiteral("合同法 第3条"));
-    EXPECT_EQ(diagnosis->lostExamPoints(), (QStringList { QStringLiteral("1100020001"), QStringLiteral("1100010001") }));
+    EXPECT_EQ(diagnosis->lostExamPoints(),
+        (QStringList { QStringLiteral("1100020001"), QStringLiteral("1100010001") }));
 }

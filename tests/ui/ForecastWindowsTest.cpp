@@ -29,9 +29,11 @@ public:
     {
         exec(QStringLiteral("UPDATE tab_tx1 SET B2=60, B3=1 WHERE A1=61"));
         exec(QStringLiteral("INSERT INTO tab_fgmc (id, n, bh) VALUES ('110002','物权法',2)"));
-        exec(QStringLiteral("INSERT INTO tab_rule (ftid, id, sn) VALUES ('1100020001','110002','第1条 物权')"));
+        exec(QStringLiteral(
+            "INSERT INTO tab_rule (ftid, id, sn) VALUES ('1100020001','110002','第1条 物权')"));
         exec(QStringLiteral("DELETE FROM tab_plan"));
-        exec(QStringLiteral("INSERT INTO tab_plan (LeastMark, ExamTime, ExamDate) VALUES (24, 3600, '2026-04-20')"));
+        exec(QStringLiteral(
+            "INSERT INTO tab_plan (LeastMark, ExamTime, ExamDate) VALUES (24, 3600, '2026-04-20')"));
         // 40 questions: the first 30 name article 3 of the contract law (well held), the last
         // ten article 1 of the property law (answered long ago, mostly forgotten).
         for (int i = 1; i <= 40; ++i) {
@@ -45,9 +47,12 @@ public:
     void answer(const QString &id, double stability, int daysAgo, bool firstRight)
     {
         const QString last = clock.today().addDays(-daysAgo).toString(Qt::ISODate);
-        exec(QStringLiteral("INSERT INTO tab_memory (A1, S, D, last, reviews, lapses, due) VALUES (?, ?, 5, ?, 1, 0, ?)"),
+        exec(
+            QStringLiteral(
+                "INSERT INTO tab_memory (A1, S, D, last, reviews, lapses, due) VALUES (?, ?, 5, ?, 1, 0, ?)"),
             { id, stability, last, last });
-        exec(QStringLiteral("INSERT INTO tab_history (A1, at, correct, place, rating) VALUES (?, ?, ?, 'practice', 3)"),
+        exec(QStringLiteral(
+                 "INSERT INTO tab_history (A1, at, correct, place, rating) VALUES (?, ?, ?, 'practice', 3)"),
             { id, QString(last + QStringLiteral("T09:00:00")), firstRight ? 1 : 0 });
         exec(QStringLiteral("UPDATE tab_answ SET E3=1, E2='A', E1=? WHERE A1=?"), { last, id });
     }
@@ -90,7 +95,8 @@ private slots:
         QVERIFY(!window.findChild<QPushButton *>(QStringLiteral("masteryPractise"))->isEnabled());
         tree->topLevelItem(0)->child(0)->setSelected(true);
         QVERIFY(window.findChild<QPushButton *>(QStringLiteral("masteryPractise"))->isEnabled());
-        const QStringList listed = listedByPractice(bank, [&] { click(&window, QStringLiteral("masteryPractise")); });
+        const QStringList listed
+            = listedByPractice(bank, [&] { click(&window, QStringLiteral("masteryPractise")); });
         QCOMPARE(listed.size(), 10);
         QCOMPARE(listed.first(), QStringLiteral("q031"));
         QCOMPARE(bank.state.practiceList.kind, QuestionListQuery::Kind::Questions);
@@ -113,8 +119,11 @@ private slots:
         QCOMPARE(byLaw->rowCount(), 2);
         QCOMPARE(byLaw->item(0, 0)->text(), QStringLiteral("物权法"));
         QCOMPARE(byLaw->item(0, 3)->text(), QStringLiteral("1"));
-        QVERIFY(window.findChild<QLabel *>(QStringLiteral("diagnosisSummary"))->text().contains(QStringLiteral("失分 1 分")));
-        const QStringList listed = listedByPractice(bank, [&] { click(&window, QStringLiteral("diagnosisPractise")); });
+        QVERIFY(window.findChild<QLabel *>(QStringLiteral("diagnosisSummary"))
+                    ->text()
+                    .contains(QStringLiteral("失分 1 分")));
+        const QStringList listed
+            = listedByPractice(bank, [&] { click(&window, QStringLiteral("diagnosisPractise")); });
         QCOMPARE(listed.size(), 10); // q031 … q040, all of article 1's questions
         QVERIFY(listed.contains(QStringLiteral("q040")));
     }
@@ -123,9 +132,10 @@ private slots:
     void storedPapersShowForecastAgainstScore()
     {
         ForecastUiBank bank;
-        bank.exec(QStringLiteral("INSERT INTO tab_forecast (A1, subject, D1, expected, pass, spread, full, mark, score) "
-                                 "VALUES ('tab_exam1',1,'2026-03-01',30,0.9,3,60,24,26),"
-                                 "('tab_exam2',1,'2026-03-02',32,0.95,3,60,24,20)"));
+        bank.exec(QStringLiteral(
+            "INSERT INTO tab_forecast (A1, subject, D1, expected, pass, spread, full, mark, score) "
+            "VALUES ('tab_exam1',1,'2026-03-01',30,0.9,3,60,24,26),"
+            "('tab_exam2',1,'2026-03-02',32,0.95,3,60,24,20)"));
         StoredPapersWindow window(bank.context);
         window.show();
         auto *tabs = window.findChild<QTabWidget *>(QStringLiteral("papersTabs"));
@@ -134,7 +144,8 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("2 张已评分试卷")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("平均误差 8.0 分")), qPrintable(text)); // |26−30| and |20−32|
         tabs->setCurrentIndex(1);
-        const QString forecast = window.findChild<SubjectForecastView *>(QStringLiteral("papersForecast"))->text();
+        const QString forecast
+            = window.findChild<SubjectForecastView *>(QStringLiteral("papersForecast"))->text();
         QVERIFY2(forecast.contains(QStringLiteral("今天考预计")), qPrintable(forecast));
     }
 

@@ -132,7 +132,9 @@ void studyDay(Candidate &c, int day, int &nextNew, QRandomGenerator &random)
         for (int i = 0; i < Questions; ++i)
             o[std::size_t(i)] = i;
         std::stable_sort(o.begin(), o.end(), [](int a, int b) {
-            auto chapter = [](int i) { return std::min(Chapters - 1, (i % 1500) * Chapters / (i < 1500 ? 1500 : 500)); };
+            auto chapter = [](int i) {
+                return std::min(Chapters - 1, (i % 1500) * Chapters / (i < 1500 ? 1500 : 500));
+            };
             return chapter(a) < chapter(b);
         });
         return o;
@@ -249,11 +251,13 @@ int main(int argc, char *argv[])
     }
     double meanError = 0;
     for (int at = 0; at < Checks; ++at) {
-        std::printf("day=%d forecast=%.2f truth=%.2f error_vs_truth=%.2f%% error_vs_paper=%.2f%% brier=%.3f\n",
+        std::printf(
+            "day=%d forecast=%.2f truth=%.2f error_vs_truth=%.2f%% error_vs_paper=%.2f%% brier=%.3f\n",
             checkDays[at], sums[at].forecast, sums[at].truth, 100 * truthError[at] / full,
             100 * sums[at].paperError / full, sums[at].brier);
         meanError += truthError[at] / Checks;
     }
-    std::printf("candidates=%d mean_error_vs_truth=%.2f%% of the full score\n", candidates, 100 * meanError / full);
+    std::printf(
+        "candidates=%d mean_error_vs_truth=%.2f%% of the full score\n", candidates, 100 * meanError / full);
     return 0;
 }

@@ -24,8 +24,8 @@ QString FirstAnswerPrior::text() const
     return text + QStringLiteral("。");
 }
 
-FirstAnswerPrior readFirstAnswerPrior(Database &db, const QHash<QString, QStringList> &answeredByChapter,
-    const QList<QString> &unseenChapters)
+FirstAnswerPrior readFirstAnswerPrior(
+    Database &db, const QHash<QString, QStringList> &answeredByChapter, const QList<QString> &unseenChapters)
 {
     FirstAnswerPrior prior;
     Statement first = db.cached("SELECT correct FROM tab_history WHERE A1=?1 ORDER BY id LIMIT 1");

@@ -36,7 +36,7 @@ struct FirstAnswerPrior
 // Reads the first recorded answer of up to SampledPerChapter answered questions per chapter
 // (answered ids by chapter, in list order) and counts the chapters that have never-answered
 // questions (unseenChapters) by the prior they take. Raises StoreError.
-FirstAnswerPrior readFirstAnswerPrior(Database &db, const QHash<QString, QStringList> &answeredByChapter,
-    const QList<QString> &unseenChapters);
+FirstAnswerPrior readFirstAnswerPrior(
+    Database &db, const QHash<QString, QStringList> &answeredByChapter, const QList<QString> &unseenChapters);
 
 } // namespace vorlane::forecast

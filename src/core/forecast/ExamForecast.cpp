@@ -46,8 +46,8 @@ QHash<int, int> typePoints(Database &db, const Subject &subject, int *fullScore)
     return points;
 }
 
-double chanceOn(const PoolQuestion &question, qint64 day, const FirstAnswerPrior &prior,
-    const study::MemoryModel &model)
+double chanceOn(
+    const PoolQuestion &question, qint64 day, const FirstAnswerPrior &prior, const study::MemoryModel &model)
 {
     if (question.stability <= 0 || question.lastDay <= 0)
         return prior.of(question.chapter);
@@ -178,7 +178,8 @@ Result<SubjectForecast> forecastSubject(Database &db, int subjectNumber, const Q
             return ForecastFigures::of(scores, forecast.passMark);
         };
         forecast.now = figuresOn(today.toJulianDay());
-        forecast.onExamDay = forecast.examDate.isValid() ? figuresOn(forecast.examDate.toJulianDay()) : forecast.now;
+        forecast.onExamDay
+            = forecast.examDate.isValid() ? figuresOn(forecast.examDate.toJulianDay()) : forecast.now;
     } catch (const StoreError &error) {
         return storeFailure(error, StoreAction::Read);
     }

@@ -65,8 +65,8 @@ Result<MasteryMap> buildMasteryMap(Database &db, const QDate &today)
 
         QHash<QString, int> lawIndex;
         {
-            Statement laws = db.prepare(
-                QStringLiteral("SELECT id, n FROM tab_fgmc WHERE length(id)=6 ORDER BY bh, id"));
+            Statement laws
+                = db.prepare(QStringLiteral("SELECT id, n FROM tab_fgmc WHERE length(id)=6 ORDER BY bh, id"));
             while (laws.next()) {
                 lawIndex.insert(laws.text(0), int(map.laws.size()));
                 map.laws.append({ laws.text(0), laws.text(1), {}, {} });
@@ -74,7 +74,8 @@ Result<MasteryMap> buildMasteryMap(Database &db, const QDate &today)
         }
         QHash<QString, std::pair<int, int>> pointIndex; // law, point
         {
-            Statement points = db.prepare(QStringLiteral("SELECT ftid, id, sn FROM tab_rule ORDER BY id, ftid"));
+            Statement points
+                = db.prepare(QStringLiteral("SELECT ftid, id, sn FROM tab_rule ORDER BY id, ftid"));
             while (points.next()) {
                 const auto law = lawIndex.constFind(points.text(1));
                 if (law == lawIndex.cend())
@@ -88,9 +89,10 @@ Result<MasteryMap> buildMasteryMap(Database &db, const QDate &today)
         const study::MemoryModel model;
         const qint64 now = today.toJulianDay();
         const qint64 examDay = map.examDate.toJulianDay();
-        Statement questions = db.prepare(QStringLiteral("SELECT a.A1, a.A13, a.A10, m.S, m.last, ")
-            + examPointColumns()
-            + QStringLiteral(" FROM tab_answ a LEFT JOIN tab_memory m ON m.A1=a.A1 WHERE coalesce(a.F1,0)<>1"));
+        Statement questions
+            = db.prepare(QStringLiteral("SELECT a.A1, a.A13, a.A10, m.S, m.last, ") + examPointColumns()
+                + QStringLiteral(
+                    " FROM tab_answ a LEFT JOIN tab_memory m ON m.A1=a.A1 WHERE coalesce(a.F1,0)<>1"));
         QSet<int> lawsSeen;
         QSet<QString> pointsSeen;
         while (questions.next()) {
@@ -116,7 +118,8 @@ Result<MasteryMap> buildMasteryMap(Database &db, const QDate &today)
                     if (stability > 0 && last > 0) {
                         question.answered = true;
                         question.now = model.recall(double(std::max<qint64>(0, now - last)), stability);
-                        question.onExamDay = model.recall(double(std::max<qint64>(0, examDay - last)), stability);
+                        question.onExamDay
+                            = model.recall(double(std::max<qint64>(0, examDay - last)), stability);
                     }
                 }
                 ExamPointMastery &point = map.laws[where->first].points[where->second];
@@ -132,8 +135,10 @@ Result<MasteryMap> buildMasteryMap(Database &db, const QDate &today)
         return storeFailure(error, StoreAction::Read);
     }
     for (LawMastery &law : map.laws)
-        std::stable_sort(law.points.begin(), law.points.end(),
-            [](const ExamPointMastery &a, const ExamPointMastery &b) { return weakerFirst(a.figures, b.figures); });
+        std::stable_sort(
+            law.points.begin(), law.points.end(), [](const ExamPointMastery &a, const ExamPointMastery &b) {
+                return weakerFirst(a.figures, b.figures);
+            });
     std::stable_sort(map.laws.begin(), map.laws.end(),
         [](const LawMastery &a, const LawMastery &b) { return weakerFirst(a.figures, b.figures); });
     return map;
@@ -148,7 +153,8 @@ Result<QStringList> questionsOfExamPoints(Database &db, const QStringList &point
             order.insert(point, int(order.size()));
         std::vector<QStringList> byPoint(std::size_t(order.size()));
         Statement questions = db.prepare(QStringLiteral("SELECT a.A1, ") + examPointColumns()
-            + QStringLiteral(" FROM tab_answ a WHERE coalesce(a.F1,0)<>1 ORDER BY a.A10, a.xx IS NULL, a.xx, a.A1"));
+            + QStringLiteral(
+                " FROM tab_answ a WHERE coalesce(a.F1,0)<>1 ORDER BY a.A10, a.xx IS NULL, a.xx, a.A1"));
         while (questions.next()) {
             int first = -1;
             for (int k = 0; k < ExamPointColumns; ++k) {

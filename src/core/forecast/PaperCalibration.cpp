@@ -16,10 +16,12 @@ void recordPaperForecast(Database &db, int subject, const QString &table, const 
         const PaperForecast forecast = forecastPaper(db, subject, table, today);
         if (!forecast.enough)
             return;
-        db.exec(QStringLiteral("INSERT INTO tab_forecast (A1, subject, D1, expected, pass, spread, full, mark) "
-                               "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"),
-            { table, subject, today.toString(Qt::ISODate), forecast.figures.expected, forecast.figures.passChance,
-                forecast.figures.spread, forecast.fullScore, forecast.passMark });
+        db.exec(
+            QStringLiteral("INSERT INTO tab_forecast (A1, subject, D1, expected, pass, spread, full, mark) "
+                           "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)"),
+            { table, subject, today.toString(Qt::ISODate), forecast.figures.expected,
+                forecast.figures.passChance, forecast.figures.spread, forecast.fullScore,
+                forecast.passMark });
         forecastOnly.commit();
     } catch (const StoreError &) {
         // The paper is what the candidate asked for; its forecast is only a figure beside it.
@@ -50,8 +52,9 @@ Result<Calibration> readCalibration(Database &db)
 {
     Calibration calibration;
     try {
-        Statement rows = db.prepare(QStringLiteral("SELECT A1, subject, D1, expected, pass, spread, full, mark, "
-                                                   "score FROM tab_forecast WHERE score IS NOT NULL ORDER BY id"));
+        Statement rows
+            = db.prepare(QStringLiteral("SELECT A1, subject, D1, expected, pass, spread, full, mark, "
+                                        "score FROM tab_forecast WHERE score IS NOT NULL ORDER BY id"));
         while (rows.next()) {
             PaperForecastRow row;
             row.table = rows.text(0);

@@ -35,8 +35,7 @@ public:
         }
     }
     // Named by `name`, largest loss first.
-    template<typename NameOf>
-    QList<LostPoints> sorted(NameOf name)
+    template <typename NameOf> QList<LostPoints> sorted(NameOf name)
     {
         for (LostPoints &part : m_parts)
             part.name = name(part.key);
@@ -79,14 +78,16 @@ Result<PaperDiagnosis> diagnosePaper(Database &db, int subjectNumber, const QStr
     try {
         QHash<int, double> points;
         {
-            Statement types = db.prepare(QStringLiteral("SELECT A1, coalesce(B3,0) FROM ") + subject.typeTable());
+            Statement types
+                = db.prepare(QStringLiteral("SELECT A1, coalesce(B3,0) FROM ") + subject.typeTable());
             while (types.next())
                 points.insert(int(types.integer(0)), types.real(1));
         }
         LossTally sections, chapters, laws, examPoints;
         Statement rows = db.prepare(
-            QStringLiteral("SELECT A13, A10, A2 IS NOT NULL AND A2 = E2_1, K3, K4, K5, K6, K7, K8, K9, K10, K11, K12 "
-                           "FROM ")
+            QStringLiteral(
+                "SELECT A13, A10, A2 IS NOT NULL AND A2 = E2_1, K3, K4, K5, K6, K7, K8, K9, K10, K11, K12 "
+                "FROM ")
             + table + QStringLiteral(" ORDER BY A13, A1"));
         QSet<QString> lawsSeen, pointsSeen;
         while (rows.next()) {
@@ -111,8 +112,8 @@ Result<PaperDiagnosis> diagnosePaper(Database &db, int subjectNumber, const QStr
                 }
             }
         }
-        diagnosis.bySection
-            = sections.sorted([&](const QString &key) -> QString { return exam::typeNameOf(db, subjectNumber, key.toInt()); });
+        diagnosis.bySection = sections.sorted(
+            [&](const QString &key) -> QString { return exam::typeNameOf(db, subjectNumber, key.toInt()); });
         diagnosis.byChapter = chapters.sorted([&](const QString &key) -> QString {
             const QString name = lookUp(db, "SELECT C2 FROM tab_kmmc WHERE C1=?1", key);
             return name.isEmpty() ? key : name;
@@ -124,7 +125,8 @@ Result<PaperDiagnosis> diagnosePaper(Database &db, int subjectNumber, const QStr
         diagnosis.byExamPoint = examPoints.sorted([&](const QString &key) -> QString {
             const QString law = lookUp(db, "SELECT n FROM tab_fgmc WHERE id=?1", key.left(6));
             const QString article = lookUp(db, "SELECT sn FROM tab_rule WHERE ftid=?1", key);
-            return (law.isEmpty() ? key.left(6) : law) + QLatin1Char(' ') + (article.isEmpty() ? key : article);
+            return (law.isEmpty() ? key.left(6) : law) + QLatin1Char(' ')
+                + (article.isEmpty() ? key : article);
         });
     } catch (const StoreError &error) {
         return storeFailure(error, StoreAction::Read);

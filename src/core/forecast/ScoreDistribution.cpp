@@ -127,7 +127,8 @@ std::vector<double> drawnRightCount(const std::vector<double> &chances, int draw
         const int least = std::max(0, n - (m - known));
         const int most = std::min(n, known);
         for (int k = least; k <= most; ++k)
-            result[std::size_t(k)] += w * std::exp(logChoose(known, k) + logChoose(m - known, n - k) - logAll);
+            result[std::size_t(k)]
+                += w * std::exp(logChoose(known, k) + logChoose(m - known, n - k) - logAll);
     }
     // Each hypergeometric row sums to one; the rounding of the logarithms leaves it a few parts
     // in 1e11 off, which dividing by the total takes back.

@@ -8,7 +8,7 @@ namespace vorlane::forecast {
 // questions, each right with its own chance, not a normal curve.
 struct ScoreDistribution
 {
-    std::vector<double> chance{ 1.0 }; // chance[s]: the chance of scoring exactly s points
+    std::vector<double> chance { 1.0 }; // chance[s]: the chance of scoring exactly s points
 
     double mean() const;
     double spread() const; // standard deviation, in points
@@ -28,7 +28,7 @@ struct ScoreDistribution
 struct PoolRightCount
 {
     int offset = 0;
-    std::vector<double> chance{ 1.0 };
+    std::vector<double> chance { 1.0 };
     double dropped = 0;
 };
 PoolRightCount poolRightCount(const std::vector<double> &chances);

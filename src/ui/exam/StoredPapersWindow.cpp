@@ -1,5 +1,5 @@
-#include "ui/widgets/ForecastViews.h"
 #include "ui/exam/StoredPapersWindow.h"
+#include "ui/widgets/ForecastViews.h"
 
 #include "core/AppState.h"
 #include "core/store/BankSnapshots.h"
@@ -15,8 +15,8 @@
 #include <QLCDNumber>
 #include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace vorlane::ui {

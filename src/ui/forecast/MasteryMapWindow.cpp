@@ -76,7 +76,8 @@ MasteryMapWindow::MasteryMapWindow(UiContext &context, QWidget *parent)
     m_tree->header()->setSectionResizeMode(Name, QHeaderView::Stretch);
     for (int column = Questions; column < ColumnCount; ++column)
         m_tree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    m_tree->setToolTip(tr("权重：一张试卷从这些题中预计能得的分（按抽题表）；考试日失分：权重 × (1 − 考试日掌握)。"));
+    m_tree->setToolTip(
+        tr("权重：一张试卷从这些题中预计能得的分（按抽题表）；考试日失分：权重 × (1 − 考试日掌握)。"));
 
     auto *legend = new MasteryLegend(this);
     legend->setObjectName(QStringLiteral("masteryLegend"));
@@ -154,7 +155,8 @@ QStringList MasteryMapWindow::selectedQuestionIds() const
     };
     for (const QTreeWidgetItem *item : m_tree->selectedItems()) {
         if (item->data(Name, KindRole).toInt() == 0) {
-            for (const forecast::ExamPointMastery &point : m_map.laws.at(item->data(Name, IndexRole).toInt()).points)
+            for (const forecast::ExamPointMastery &point :
+                m_map.laws.at(item->data(Name, IndexRole).toInt()).points)
                 take(point.questionIds);
         } else {
             const int law = item->parent()->data(Name, IndexRole).toInt();

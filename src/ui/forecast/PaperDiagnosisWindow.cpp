@@ -21,13 +21,13 @@ namespace vorlane::ui {
 
 namespace {
 
-QTableWidget *lossTable(const QList<forecast::LostPoints> &parts, const QString &what, const char *name,
-    QWidget *parent)
+QTableWidget *lossTable(
+    const QList<forecast::LostPoints> &parts, const QString &what, const char *name, QWidget *parent)
 {
     auto *table = new QTableWidget(int(parts.size()), 5, parent);
     table->setObjectName(QLatin1String(name));
-    table->setHorizontalHeaderLabels({ what, QObject::tr("题数"), QObject::tr("错题"), QObject::tr("失分"),
-        QObject::tr("得分率") });
+    table->setHorizontalHeaderLabels(
+        { what, QObject::tr("题数"), QObject::tr("错题"), QObject::tr("失分"), QObject::tr("得分率") });
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->verticalHeader()->hide();
@@ -53,7 +53,8 @@ QTableWidget *lossTable(const QList<forecast::LostPoints> &parts, const QString 
 
 } // namespace
 
-PaperDiagnosisWindow::PaperDiagnosisWindow(UiContext &context, int subject, const QString &table, QWidget *parent)
+PaperDiagnosisWindow::PaperDiagnosisWindow(
+    UiContext &context, int subject, const QString &table, QWidget *parent)
     : QDialog(parent)
     , m_context(context)
 {
@@ -94,7 +95,8 @@ PaperDiagnosisWindow::PaperDiagnosisWindow(UiContext &context, int subject, cons
     m_tabs->addTab(lossTable(m_diagnosis.bySection, tr("题型"), "diagnosisBySection", m_tabs), tr("按题型"));
     m_tabs->addTab(lossTable(m_diagnosis.byChapter, tr("章节"), "diagnosisByChapter", m_tabs), tr("按章节"));
     m_tabs->addTab(lossTable(m_diagnosis.byLaw, tr("法规"), "diagnosisByLaw", m_tabs), tr("按法规"));
-    m_tabs->addTab(lossTable(m_diagnosis.byExamPoint, tr("考点"), "diagnosisByExamPoint", m_tabs), tr("按考点"));
+    m_tabs->addTab(
+        lossTable(m_diagnosis.byExamPoint, tr("考点"), "diagnosisByExamPoint", m_tabs), tr("按考点"));
     m_practise->setEnabled(!m_diagnosis.lostExamPoints().isEmpty());
 }
 
@@ -109,7 +111,8 @@ void PaperDiagnosisWindow::practiseLostPoints()
 {
     const QStringList ids = lostPointQuestions();
     if (!practiseQuestions(m_context, this, ids, tr("练习失分考点：%1 题").arg(ids.size())))
-        m_context.prompt.ask(tr("提示"), tr("失分的考点没有可以练习的题。"), PromptDialog::Single, PromptDialog::Information);
+        m_context.prompt.ask(
+            tr("提示"), tr("失分的考点没有可以练习的题。"), PromptDialog::Single, PromptDialog::Information);
 }
 
 void openPaperDiagnosis(UiContext &context, QWidget *owner, int subject, const QString &table)

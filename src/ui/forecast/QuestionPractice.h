@@ -11,6 +11,7 @@ struct UiContext;
 
 // Opens the practice window on the questions (recorded as practice), hiding owner while it
 // runs. False when there was nothing to practise.
-bool practiseQuestions(UiContext &context, QWidget *owner, const QStringList &ids, const QString &noticeBoard);
+bool practiseQuestions(
+    UiContext &context, QWidget *owner, const QStringList &ids, const QString &noticeBoard);
 
 } // namespace vorlane::ui

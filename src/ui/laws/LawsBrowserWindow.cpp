@@ -3,10 +3,10 @@
 #include "core/AppState.h"
 #include "core/laws/BankSearch.h"
 #include "ui/laws/BankSearchWindow.h"
+#include "ui/shell/ForecastOpeners.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
-#include "ui/shell/ForecastOpeners.h"
 #include "ui/widgets/PracticeWindow.h"
 
 #include <QApplication>

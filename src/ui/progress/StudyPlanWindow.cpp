@@ -1,5 +1,5 @@
-#include "ui/widgets/ForecastViews.h"
 #include "ui/progress/StudyPlanWindow.h"
+#include "ui/widgets/ForecastViews.h"
 
 #include "core/AppState.h"
 #include "core/Clock.h"

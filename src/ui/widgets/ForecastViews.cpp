@@ -12,8 +12,8 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QScatterSeries>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 namespace vorlane::ui {
 
@@ -43,14 +43,16 @@ void SubjectForecastView::reload()
     QStringList lines;
     QStringList priors;
     for (int number = 1; number <= Subject::Count; ++number) {
-        const Result<forecast::SubjectForecast> forecast = forecast::forecastSubject(m_db, number, m_clock.today());
+        const Result<forecast::SubjectForecast> forecast
+            = forecast::forecastSubject(m_db, number, m_clock.today());
         if (!forecast) {
             lines << tr("无法预测成绩：%1").arg(forecast.reason());
             break;
         }
         if (forecast->poolQuestions == 0)
             continue;
-        const QString name = exam::paperSubjectName(Subject::fromNumber(number, titles ? titles->value(number) : QString()));
+        const QString name
+            = exam::paperSubjectName(Subject::fromNumber(number, titles ? titles->value(number) : QString()));
         lines << forecast->text(name);
         if (forecast->enough)
             priors << name + QStringLiteral("：") + forecast->prior.text();
@@ -60,7 +62,8 @@ void SubjectForecastView::reload()
     QString text = lines.join(QLatin1Char('\n'));
     if (!priors.isEmpty())
         text += QStringLiteral("\n\n") + priors.join(QLatin1Char('\n'));
-    text += tr("\n\n预测按抽题表算遍每一种可能的试卷和答题结果；“十次有八次”是试卷抽题和答对与否带来的起伏。");
+    text
+        += tr("\n\n预测按抽题表算遍每一种可能的试卷和答题结果；“十次有八次”是试卷抽题和答对与否带来的起伏。");
     m_text->setText(text);
 }
 
