@@ -22,6 +22,8 @@ struct UiContext;
 // the candidate is. Opens viewing; "设定" starts editing, "保存" stores the plan.
 class StudyPlanWindow : public QDialog
 {
+    Q_OBJECT
+
 public:
     StudyPlanWindow(UiContext &context, QWidget *parent = nullptr);
 
