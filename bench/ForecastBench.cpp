@@ -3,7 +3,6 @@
 //
 //   vorlane_bench --benchmark_filter='ForecastSubject|MasteryMapWindow'
 
-#include "BenchApplication.h"
 #include "StudyBenchBank.h"
 
 #include "core/AppState.h"
@@ -50,7 +49,7 @@ BENCHMARK(ForecastSubject)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond
 // From the menu word to the map painted: every law and exam point aggregated, shown and drawn.
 void MasteryMapWindow(benchmark::State &state)
 {
-    bench::benchApplication();
+    bench::application();
     bench::StudyBenchBank &bank = bench::studyBank();
     AppState appState;
     FixedClock clock { QDateTime(Today, QTime(9, 0)) };

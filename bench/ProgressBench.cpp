@@ -4,7 +4,6 @@
 //
 //   vorlane_bench --benchmark_filter=Progress     VORLANE_BENCH_DIR=folder puts the bank there
 
-#include "BenchApplication.h"
 #include "BenchBank.h"
 
 #include "core/AppState.h"
@@ -101,11 +100,6 @@ void ProgressReadiness(benchmark::State &state)
 }
 BENCHMARK(ProgressReadiness)->Unit(benchmark::kMillisecond);
 
-QApplication &application()
-{
-    return bench::benchApplication();
-}
-
 struct WindowBench
 {
     AppState state;
@@ -119,7 +113,7 @@ struct WindowBench
 // From "rz" to the log painted: the window made over three years of rows, shown and drawn.
 void ProgressLogWindow(benchmark::State &state)
 {
-    application();
+    bench::application();
     WindowBench bench;
     for (auto _ : state) {
         ui::DailyLogWindow window(bench.context);
@@ -133,7 +127,7 @@ BENCHMARK(ProgressLogWindow)->Unit(benchmark::kMillisecond);
 // One chart from the bank's rows to the finished picture, with depth, legend and labels.
 void ProgressChartDrawn(benchmark::State &state)
 {
-    application();
+    bench::application();
     const auto kind = ui::ScoreChartKind(state.range(0));
     for (auto _ : state) {
         const Result<ProgressChartData> data = readProgressCharts(*benchBank().db);

@@ -5,6 +5,7 @@
 #include "ui/exam/StoredPapersWindow.h"
 #include "ui/forecast/MasteryMapWindow.h"
 #include "ui/forecast/PaperDiagnosisWindow.h"
+#include "ui/practice/PracticeWindow.h"
 #include "ui/progress/StudyPlanWindow.h"
 #include "ui/widgets/ForecastViews.h"
 

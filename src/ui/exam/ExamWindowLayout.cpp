@@ -3,11 +3,10 @@
 #include "core/AppState.h"
 #include "ui/exam/ExamWidgets.h"
 #include "ui/exam/PaperExport.h"
-#include "ui/shell/ForecastOpeners.h"
 #include "ui/shell/ModalRunner.h"
-#include "ui/shell/ShellCommands.h"
 #include "ui/shell/UiContext.h"
 #include "ui/widgets/AnswerPanel.h"
+#include "ui/widgets/AnswerSlide.h"
 #include "ui/widgets/CommandKeys.h"
 
 #include <QButtonGroup>
@@ -85,8 +84,7 @@ void ExamWindow::buildWidgets()
     viewLayout->addWidget(m_rightAnswer, 2, 1);
     viewLayout->setRowStretch(3, 1);
     viewLayout->setColumnStretch(1, 1);
-    m_answerView->setGeometry(0, 0, 0, 0);
-    m_answerView->hide();
+    m_answerSlide = new AnswerSlide(m_answerView, m_questionArea);
     m_cover = new PauseCover(m_questionArea);
 
     m_answerPanel = new AnswerPanel(this);
@@ -147,6 +145,7 @@ void ExamWindow::buildWidgets()
     reviewingLayout->addWidget(m_score, 1, 0, 1, 2);
     m_diagnosis = makeButton(tr("失分分析"), "examDiagnosis", reviewing);
     reviewingLayout->addWidget(m_diagnosis, 2, 0, 1, 2);
+    m_diagnosis->setVisible(bool(m_context.open.paperDiagnosis));
     m_timePages->addWidget(answering);
     m_timePages->addWidget(reviewing);
 
@@ -254,10 +253,11 @@ void ExamWindow::buildWidgets()
         [this] { m_exporter->exportPaper(m_paper.identity(), m_context.state.examSubject); });
     connect(m_void, &QPushButton::clicked, this, &ExamWindow::toggleVoid);
     connect(m_diagnosis, &QPushButton::clicked, this, [this] {
-        openPaperDiagnosis(m_context, this, m_context.state.examSubject, m_paper.identity().table);
+        m_context.open.paperDiagnosis(m_context, this, m_context.state.examSubject, m_paper.identity().table);
     });
     connect(m_desktop, &QPushButton::clicked, this, &ExamWindow::showDesktop);
-    connect(m_settings, &QPushButton::clicked, this, [this] { openSystemSettings(m_context, this); });
+    connect(m_settings, &QPushButton::clicked, this,
+        [this] { m_context.open.systemSettings(m_context, this, false); });
 }
 
 void ExamWindow::applyLayout()

@@ -1,7 +1,7 @@
 #include "ui/forecast/ForecastCommands.h"
 
+#include "ui/forecast/ForecastOpeners.h"
 #include "ui/shell/CommandDispatcher.h"
-#include "ui/shell/ForecastOpeners.h"
 
 namespace vorlane::ui {
 

@@ -3,8 +3,7 @@
 #include "core/AppState.h"
 #include "core/Clock.h"
 #include "core/practice/QuestionList.h"
-#include "ui/forecast/QuestionPractice.h"
-#include "ui/shell/ForecastOpeners.h"
+#include "ui/forecast/ForecastOpeners.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/UiContext.h"
 #include "ui/widgets/MasteryColours.h"
@@ -171,7 +170,10 @@ void MasteryMapWindow::practiseSelected()
     const QStringList ids = selectedQuestionIds();
     if (ids.isEmpty())
         return;
-    if (practiseQuestions(m_context, this, ids, tr("考点掌握：%1 题").arg(ids.size())))
+    const PracticeRequest request { PracticeKind::Article, QuestionListQuery::questions(ids),
+        tr("考点掌握：%1 题").arg(ids.size()) };
+    if (m_context.open.practice
+        && m_context.open.practice(m_context, this, request) == PracticeOutcome::Practised)
         reload();
 }
 

@@ -3,8 +3,7 @@
 #include "core/AppState.h"
 #include "core/forecast/MasteryMap.h"
 #include "core/practice/QuestionList.h"
-#include "ui/forecast/QuestionPractice.h"
-#include "ui/shell/ForecastOpeners.h"
+#include "ui/forecast/ForecastOpeners.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
@@ -110,7 +109,10 @@ QStringList PaperDiagnosisWindow::lostPointQuestions() const
 void PaperDiagnosisWindow::practiseLostPoints()
 {
     const QStringList ids = lostPointQuestions();
-    if (!practiseQuestions(m_context, this, ids, tr("练习失分考点：%1 题").arg(ids.size())))
+    const PracticeRequest request { PracticeKind::Article, QuestionListQuery::questions(ids),
+        tr("练习失分考点：%1 题").arg(ids.size()) };
+    if (m_context.open.practice
+        && m_context.open.practice(m_context, this, request) == PracticeOutcome::NothingToPractise)
         m_context.prompt.ask(
             tr("提示"), tr("失分的考点没有可以练习的题。"), PromptDialog::Single, PromptDialog::Information);
 }

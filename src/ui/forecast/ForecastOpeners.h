@@ -1,13 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <QStringList>
 
 class QWidget;
 
-// Openers of the forecast windows, for the windows of other subsystems that offer them (the
-// laws browser, the exam review). Each opens its window owned by `owner` through the modal
-// runner. Defined with the forecast windows.
+// Openers of the forecast windows. Other subsystems' windows (the laws browser, the exam
+// review) reach them through UiContext::open, which the program fills with these.
 namespace vorlane::ui {
 
 struct UiContext;
