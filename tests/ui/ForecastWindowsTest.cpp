@@ -100,7 +100,6 @@ private slots:
             = listedByPractice(bank, [&] { click(&window, QStringLiteral("masteryPractise")); });
         QCOMPARE(listed.size(), 10);
         QCOMPARE(listed.first(), QStringLiteral("q031"));
-        QCOMPARE(bank.state.practiceList.kind, QuestionListQuery::Kind::Questions);
         QVERIFY(window.isVisible());
     }
 

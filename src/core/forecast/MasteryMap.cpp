@@ -8,7 +8,7 @@
 #include "core/study/TodayReview.h"
 
 #include <QHash>
-#include <QSet>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -93,8 +93,9 @@ Result<MasteryMap> buildMasteryMap(Database &db, const QDate &today)
             = db.prepare(QStringLiteral("SELECT a.A1, a.A13, a.A10, m.S, m.last, ") + examPointColumns()
                 + QStringLiteral(
                     " FROM tab_answ a LEFT JOIN tab_memory m ON m.A1=a.A1 WHERE coalesce(a.F1,0)<>1"));
-        QSet<int> lawsSeen;
-        QSet<QString> pointsSeen;
+        // A question names at most ten points: a short list beats a set built per row.
+        QVarLengthArray<QString, ExamPointColumns> pointsSeen;
+        QVarLengthArray<int, ExamPointColumns> lawsSeen;
         while (questions.next()) {
             pointsSeen.clear();
             lawsSeen.clear();
@@ -104,7 +105,7 @@ Result<MasteryMap> buildMasteryMap(Database &db, const QDate &today)
                 const QString key = questions.text(5 + k);
                 if (key.isEmpty() || pointsSeen.contains(key))
                     continue;
-                pointsSeen.insert(key);
+                pointsSeen.append(key);
                 const auto where = pointIndex.constFind(key);
                 if (where == pointIndex.cend())
                     continue;
@@ -126,7 +127,7 @@ Result<MasteryMap> buildMasteryMap(Database &db, const QDate &today)
                 point.questionIds << questions.text(0);
                 add(point.figures, question);
                 if (!lawsSeen.contains(where->first)) {
-                    lawsSeen.insert(where->first);
+                    lawsSeen.append(where->first);
                     add(map.laws[where->first].figures, question);
                 }
             }

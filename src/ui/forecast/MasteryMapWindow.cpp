@@ -73,8 +73,13 @@ MasteryMapWindow::MasteryMapWindow(UiContext &context, QWidget *parent)
     m_tree->setAlternatingRowColors(false);
     m_tree->header()->setStretchLastSection(false);
     m_tree->header()->setSectionResizeMode(Name, QHeaderView::Stretch);
-    for (int column = Questions; column < ColumnCount; ++column)
-        m_tree->header()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    // Fixed widths: fitting the columns to their contents would measure every row of the map.
+    const int numberWidth = m_tree->fontMetrics().horizontalAdvance(QStringLiteral("掌握(考试日)")) + 16;
+    for (int column = Questions; column < ColumnCount; ++column) {
+        m_tree->header()->setSectionResizeMode(column, QHeaderView::Fixed);
+        m_tree->setColumnWidth(
+            column, column == Questions || column == Answered ? numberWidth * 2 / 3 : numberWidth);
+    }
     m_tree->setToolTip(
         tr("权重：一张试卷从这些题中预计能得的分（按抽题表）；考试日失分：权重 × (1 − 考试日掌握)。"));
 
@@ -175,6 +180,9 @@ void MasteryMapWindow::practiseSelected()
     if (m_context.open.practice
         && m_context.open.practice(m_context, this, request) == PracticeOutcome::Practised)
         reload();
+    // The practice window steps its owner aside while it runs.
+    if (!isVisible())
+        show();
 }
 
 void openMasteryMap(UiContext &context, QWidget *owner)

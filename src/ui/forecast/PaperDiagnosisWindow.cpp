@@ -115,6 +115,8 @@ void PaperDiagnosisWindow::practiseLostPoints()
         && m_context.open.practice(m_context, this, request) == PracticeOutcome::NothingToPractise)
         m_context.prompt.ask(
             tr("提示"), tr("失分的考点没有可以练习的题。"), PromptDialog::Single, PromptDialog::Information);
+    if (!isVisible())
+        show();
 }
 
 void openPaperDiagnosis(UiContext &context, QWidget *owner, int subject, const QString &table)

@@ -2,7 +2,6 @@
 
 #include "core/Clock.h"
 #include "core/Subject.h"
-#include "core/exam/PaperGenerator.h"
 #include "core/forecast/ExamForecast.h"
 #include "core/forecast/PaperCalibration.h"
 #include "core/settings/StartupRules.h"
@@ -52,7 +51,7 @@ void SubjectForecastView::reload()
         if (forecast->poolQuestions == 0)
             continue;
         const QString name
-            = exam::paperSubjectName(Subject::fromNumber(number, titles ? titles->value(number) : QString()));
+            = Subject::fromNumber(number, titles ? titles->value(number) : QString()).fullName();
         lines << forecast->text(name);
         if (forecast->enough)
             priors << name + QStringLiteral("：") + forecast->prior.text();
