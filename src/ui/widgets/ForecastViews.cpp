@@ -10,7 +10,7 @@
 #include <QChartView>
 #include <QLabel>
 #include <QLineSeries>
-#include <QScatterSeries>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -26,9 +26,16 @@ SubjectForecastView::SubjectForecastView(Database &db, const Clock &clock, QWidg
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    m_text->setContentsMargins(4, 4, 4, 4);
+    // Five subjects of two sentences each do not fit the compact layout: the text scrolls.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("forecastScroll"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(m_text);
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(m_text, 1);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scroll, 1);
 }
 
 QString SubjectForecastView::text() const
@@ -123,10 +130,13 @@ void CalibrationView::reload()
     axisX->setRange(1, std::max<qsizetype>(2, calibration->graded.size()));
     axisX->setLabelFormat(QStringLiteral("%d"));
     axisX->setTickCount(std::min<int>(8, std::max<int>(2, int(calibration->graded.size()))));
-    axisX->setTitleText(tr("已评分试卷（按出卷先后）"));
+    QFont small = axisX->labelsFont();
+    small.setPointSize(8);
+    axisX->setLabelsFont(small);
     auto *axisY = new QValueAxis(chart);
     axisY->setRange(0, top);
     axisY->setLabelFormat(QStringLiteral("%d"));
+    axisY->setLabelsFont(small);
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(axisY, Qt::AlignLeft);
     for (QLineSeries *series : { scores, forecasts }) {
