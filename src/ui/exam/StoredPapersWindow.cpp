@@ -154,8 +154,8 @@ QTabWidget *StoredPapersWindow::makeForecastTabs()
     m_forecast = new SubjectForecastView(m_context.db, m_context.clock, versus);
     m_forecast->setObjectName(QStringLiteral("papersForecast"));
     auto *layout = new QVBoxLayout(versus);
-    layout->addWidget(m_calibration, 1);
-    layout->addWidget(m_forecast, 1);
+    layout->addWidget(m_calibration, 3);
+    layout->addWidget(m_forecast, 2);
     tabs->addTab(versus, tr("预测与实际"));
     connect(tabs, &QTabWidget::currentChanged, this, [this, versus, tabs](int index) {
         if (tabs->widget(index) == versus && m_forecast->text().isEmpty())

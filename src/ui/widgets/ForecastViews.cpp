@@ -83,7 +83,7 @@ CalibrationView::CalibrationView(Database &db, QWidget *parent)
     m_chart = new QChartView(new QChart, this);
     m_chart->setObjectName(QStringLiteral("calibrationChart"));
     m_chart->setRenderHint(QPainter::Antialiasing);
-    m_chart->setMinimumHeight(120);
+    m_chart->setMinimumHeight(160);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_text);
