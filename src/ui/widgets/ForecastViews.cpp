@@ -36,6 +36,8 @@ SubjectForecastView::SubjectForecastView(Database &db, const Clock &clock, QWidg
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scroll, 1);
+    // The windows that hold it decide its height; its text would otherwise stretch them.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
 }
 
 QString SubjectForecastView::text() const
