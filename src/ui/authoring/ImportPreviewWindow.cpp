@@ -1,6 +1,7 @@
 #include "ui/authoring/ImportPreviewWindow.h"
 
 #include "core/AppState.h"
+#include "ui/shell/FailureText.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
 
@@ -115,7 +116,8 @@ bool ImportPreviewWindow::importGoodRows()
     const auto imported = m_import.importRows(m_preview);
     QApplication::restoreOverrideCursor();
     if (!imported) {
-        m_context.prompt.ask(tr("提示"), imported.reason(), PromptDialog::Single, PromptDialog::Warning);
+        const FailureText failed = failureText(imported.status(), tr("没有导入任何试题"));
+        m_context.prompt.ask(tr("提示"), failed.sentence, PromptDialog::Single, failed.icon);
         return false;
     }
     m_imported = *imported;

@@ -2,6 +2,8 @@
 
 #include "core/AppState.h"
 #include "core/log/Logging.h"
+#include "core/store/BankFiles.h"
+#include "core/store/Database.h"
 #include "document/DocxWriter.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
@@ -80,6 +82,11 @@ bool PaperExporter::exportPaper(const exam::PaperIdentity &paper, int subject)
     QString path = target->path;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".docx");
+    if (isBankOrItsJournal(path, m_context.db.path())) {
+        m_context.prompt.ask(QObject::tr("错误"), QObject::tr("不能把试卷导出到题库文件上，请换一个文件名！"),
+            PromptDialog::Single, PromptDialog::Error);
+        return false;
+    }
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_context.progress.showStage(QObject::tr("正在导出试卷，请等待..."));
@@ -90,7 +97,7 @@ bool PaperExporter::exportPaper(const exam::PaperIdentity &paper, int subject)
     m_context.progress.hide();
     QApplication::restoreOverrideCursor();
 
-    if (!blocks && blocks.reason() == exam::noWrongQuestions()) {
+    if (!blocks && blocks.kind() == FailureKind::Empty) {
         m_context.prompt.ask(
             QObject::tr("提示"), blocks.reason(), PromptDialog::Single, PromptDialog::Information);
         return false;

@@ -6,6 +6,7 @@
 #include "ui/exam/ExamWindow.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
+#include "ui/shell/SnapshotAside.h"
 #include "ui/shell/ShellCommands.h"
 #include "ui/shell/UiContext.h"
 
@@ -172,10 +173,7 @@ void StoredPapersWindow::deleteSelected()
         != PromptDialog::Left)
         return;
     // The bank as it was, so that a paper deleted by mistake can be brought back.
-    m_context.progress.showStage(tr("正在备份题库..."));
-    const Result<SnapshotInfo> kept = BankSnapshots(m_context.db.path(), m_context.clock)
-                                          .take(m_context.db, SnapshotReason::BeforeDelete);
-    m_context.progress.hide();
+    const Result<SnapshotInfo> kept = takeSnapshotAside(m_context, SnapshotReason::BeforeDelete);
     if (!kept
         && m_context.prompt.ask(tr("提示"), tr("删除前无法备份题库：%1\n仍要删除试卷么？").arg(kept.reason()),
                PromptDialog::OkCancel, PromptDialog::Warning)

@@ -3,7 +3,9 @@
 #include "core/AppState.h"
 #include "core/log/Logging.h"
 #include "core/store/Database.h"
+#include "ui/shell/FailureText.h"
 #include "ui/shell/PromptDialog.h"
+#include "ui/shell/SnapshotAside.h"
 #include "ui/shell/UiContext.h"
 
 #include <QApplication>
@@ -103,12 +105,11 @@ void BackupWindow::refresh()
 
 void BackupWindow::takeNow()
 {
-    m_context.progress.showStage(tr("正在备份题库..."));
-    const Result<SnapshotInfo> taken = m_store.take(m_context.db, SnapshotReason::Daily);
-    m_context.progress.hide();
+    const Result<SnapshotInfo> taken = takeSnapshotAside(m_context, SnapshotReason::Daily);
     if (!taken) {
         qCWarning(lcStore).noquote() << "snapshot failed:" << taken.status().logText();
-        m_context.prompt.ask(tr("错误"), taken.reason(), PromptDialog::Single, PromptDialog::Error);
+        const FailureText failed = failureText(taken.status(), tr("没有备份题库"));
+        m_context.prompt.ask(tr("错误"), failed.sentence, PromptDialog::Single, failed.icon);
     }
     refresh();
 }
