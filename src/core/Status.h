@@ -32,7 +32,7 @@ enum class FailureKind {
 // What a core service tells a window: success, or failure with a kind and two texts. reason()
 // is the sentence for the user (what happened, whether anything was lost); detail() is the
 // technical cause (SQLite's text, the statement) kept for the log.
-class Status
+class [[nodiscard]] Status
 {
 public:
     Status() = default;
@@ -77,7 +77,7 @@ Status okStatusAsFailure();
 } // namespace detail
 
 // A value or the reason there is none.
-template <typename T> class Result
+template <typename T> class [[nodiscard]] Result
 {
 public:
     Result(T value)

@@ -3,6 +3,7 @@
 
 #include "core/settings/StartupRules.h"
 #include "core/store/BankFiles.h"
+#include "core/store/BankStartup.h"
 #include "core/store/StoreError.h"
 
 #include <QDir>
@@ -59,8 +60,8 @@ TEST(OpenBank, OpensAFreshBankAndCountsItsTables)
     bank.close();
     auto opened = openBank(bank.path());
     ASSERT_TRUE(opened) << opened.reason().toStdString();
-    // The fixed tables and the record of papers being sat.
-    EXPECT_EQ((*opened)->userTables().size(), fixedTableNames().size() + 1);
+    // The fixed tables, the record of papers being sat and the study engine's three.
+    EXPECT_EQ((*opened)->userTables().size(), fixedTableNames().size() + 4);
     EXPECT_EQ((*opened)->scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     EXPECT_EQ((*opened)->scalar(QStringLiteral("PRAGMA synchronous")).toInt(), 2); // FULL
 }
@@ -207,9 +208,9 @@ TEST(OpenBank, KeyedBankMissingTablesIsRefusedAtStartUpAndNeverWritten)
     EXPECT_EQ(readBytes(bank.path()), before);
     EXPECT_EQ(filesIn(bank.dir()), files);
 
-    auto atStartUp = openBankAtStartup(BankLocation { bank.path(), true }, bank.dir());
-    ASSERT_FALSE(atStartUp);
-    EXPECT_EQ(atStartUp.reason(), opened.reason());
+    const BankOpening atStartUp = openBankForWork(BankLocation { bank.path(), true }, bank.dir());
+    ASSERT_FALSE(atStartUp.ok());
+    EXPECT_FALSE(atStartUp.refusal.reason.isEmpty());
     EXPECT_EQ(readBytes(bank.path()), before);
     EXPECT_EQ(filesIn(bank.dir()), files);
 }

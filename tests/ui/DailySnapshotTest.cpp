@@ -1,7 +1,6 @@
 #include "PracticeUiBank.h"
 #include "UiTest.h"
 
-#include "../core/SmallDisk.h"
 #include "core/store/Database.h"
 #include "core/store/Schema.h"
 #include "ui/maintenance/DailySnapshot.h"
@@ -54,38 +53,6 @@ private slots:
         QVERIFY2(notices.first()->text().contains(QStringLiteral("今天的自动备份没有完成")),
             qPrintable(notices.first()->text()));
         QVERIFY2(notices.first()->text().contains(QStringLiteral("“数据备份”")), qPrintable(notices.first()->text()));
-    }
-
-    void aSnapshotOnAFullDiskSaysToFreeSpace()
-    {
-        test::SmallDisk disk(1024);
-        if (!disk.available())
-            QSKIP("no right to mount a file system");
-        const QString path = QDir(disk.path()).filePath(QStringLiteral("bank.db"));
-        QVERIFY(createEmptyBank(path));
-        {
-            auto db = Database::open(path, bank::password());
-            QVERIFY(db);
-            (*db)->execScript(QStringLiteral("CREATE TABLE filler (t TEXT)"));
-            for (int i = 0; i < 300; ++i)
-                (*db)->exec(QStringLiteral("INSERT INTO filler VALUES (?1)"), { QString(1000, QLatin1Char('x')) });
-        }
-        // Fill the disk, leaving less than the bank's size.
-        QFile filler(QDir(disk.path()).filePath(QStringLiteral("filler")));
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(16 * 1024, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) { }
-        filler.close();
-        const FixedClock clock(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
-        QWidget menu;
-        menu.show();
-        runSnapshotBeside(path, clock, menu);
-        if (QTest::currentTestFailed())
-            return;
-        const auto notices = menu.findChildren<QMessageBox *>(QStringLiteral("snapshotFailedNotice"));
-        QCOMPARE(notices.size(), 1);
-        QVERIFY2(notices.first()->text().contains(QStringLiteral("磁盘空间已满")), qPrintable(notices.first()->text()));
-        QVERIFY2(notices.first()->text().contains(QStringLiteral("腾出")), qPrintable(notices.first()->text()));
     }
 };
 

@@ -1,10 +1,12 @@
 #include "core/exam/ExamPaper.h"
 
+#include "core/BlankText.h"
 #include "core/Clock.h"
 #include "core/Subject.h"
 #include "core/TimeText.h"
 #include "core/answer/AnswerEffect.h"
 #include "core/answer/AnswerEncoding.h"
+#include "core/answer/AnswerRecording.h"
 #include "core/progress/StudyPlan.h"
 #include "core/store/Database.h"
 #include "core/store/ProgressCounters.h"
@@ -98,7 +100,7 @@ Status ExamPaper::open(const PaperIdentity &identity)
             m_db.exec(QStringLiteral("UPDATE ") + identity.table + QStringLiteral(" SET E2_1=''"));
         Statement rows = m_db.prepare(
             QStringLiteral("SELECT A1,A2,A2_1,K3,K4,K5,K6,K7,K8,K9,K10,K11,K12,A10,A13,A14,E1,E2,E2_1,"
-                           "(jx IS NOT NULL AND trim(jx) <> ''),F1 FROM ")
+                           "jx,F1 FROM ")
             + identity.table + QStringLiteral(" ORDER BY A13, A1"));
         while (rows.next()) {
             PaperQuestion question;
@@ -107,7 +109,7 @@ Status ExamPaper::open(const PaperIdentity &identity)
             question.optionCount = int(rows.integer(2));
             for (int column = 3; column <= 12; ++column) {
                 const QString point = rows.text(column);
-                if (point.trimmed().isEmpty())
+                if (isBlankText(point))
                     break;
                 question.examPoints << point;
             }
@@ -117,7 +119,7 @@ Status ExamPaper::open(const PaperIdentity &identity)
             question.lastDate = rows.text(16);
             question.lastAnswer = rows.text(17);
             question.answer = rows.text(18);
-            question.hasExplanation = rows.integer(19) != 0;
+            question.hasExplanation = !isBlankHtml(rows.text(19));
             question.flag = int(rows.integer(20));
             m_questions << question;
         }
@@ -130,7 +132,7 @@ Status ExamPaper::open(const PaperIdentity &identity)
     return {};
 }
 
-Status ExamPaper::saveAnswer(int row, const QString &answer)
+Status ExamPaper::saveAnswer(int row, const QString &answer, int seconds)
 {
     if (row < 1 || row > questionCount())
         return {};
@@ -166,14 +168,9 @@ Status ExamPaper::saveAnswer(int row, const QString &answer)
                 .exec();
             break;
         case AnswerEffect::Kind::Counted:
-            ProgressCounters(m_db, m_clock).countAnswer(question.chapter, question.examPoints, effect.flags);
-            m_db.cached("UPDATE tab_answ SET E2_1=?2, E2=?2, E1=?3, E3=?4, E4=?5 WHERE A1=?1")
-                .bind(1, question.id)
-                .bind(2, answer)
-                .bind(3, effect.row.lastDate)
-                .bind(4, effect.row.attempts)
-                .bind(5, effect.row.wrongScore)
-                .exec();
+            writeCountedAnswer(m_db, m_clock,
+                { question.id, question.chapter, question.examPoints, answer, effect, seconds,
+                    study::AnswerPlace::Exam, m_identity.table.mid(8).toInt() });
             m_db.cached(QByteArray("UPDATE " + table + " SET E2_1=?2, E2=?2, E1=?3 WHERE A1=?1"))
                 .bind(1, question.id)
                 .bind(2, answer)

@@ -1,11 +1,13 @@
 #include "core/store/BankCheck.h"
 
+#include "core/RightAnswers.h"
 #include "core/store/BankSnapshots.h"
 #include "core/store/Database.h"
 #include "core/store/QuestionCounts.h"
 #include "core/store/Migrations.h"
 #include "core/store/Schema.h"
 #include "core/store/StoreError.h"
+#include "core/study/StudyHistory.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -69,6 +71,7 @@ public:
     void examPoints();
     void papers();
     void dailyLog();
+    void study();
 
 private:
     void count(CheckFinding kind, int rows = 1)
@@ -153,10 +156,8 @@ void Checker::catalogue()
     }
     // The score follows from the two counts, formatted as the counters format it.
     count(CheckFinding::CatalogueScore,
-        m_db.exec(QStringLiteral("UPDATE tab_kmmc SET C6=CASE WHEN coalesce(D1,0)<=0 THEN '0' "
-                                 "ELSE printf('%.2f', (D1-coalesce(D2,0))*100.0/D1) END "
-                                 "WHERE C6 IS NOT CASE WHEN coalesce(D1,0)<=0 THEN '0' "
-                                 "ELSE printf('%.2f', (D1-coalesce(D2,0))*100.0/D1) END")));
+        m_db.exec(QStringLiteral("UPDATE tab_kmmc SET C6=%1 WHERE C6 IS NOT %1")
+                      .arg(rightAnswersPercentSql(QStringLiteral("D1"), QStringLiteral("D2")))));
 }
 
 void Checker::examPoints()
@@ -264,6 +265,23 @@ void Checker::dailyLog()
     count(CheckFinding::ImpossibleLogDay, int(m_report.impossibleDays.size()));
 }
 
+void Checker::study()
+{
+    count(CheckFinding::HistoryMissing, int(study::fillHistoryFromAnswers(m_db).size()));
+    const QHash<QString, study::StoredMemory> truth = study::memoryFromHistory(m_db);
+    const QHash<QString, study::StoredMemory> stored = study::storedMemory(m_db);
+    int differing = 0;
+    for (auto it = truth.cbegin(); it != truth.cend(); ++it) {
+        const auto found = stored.constFind(it.key());
+        differing += found == stored.cend() || !found->sameAs(*it);
+    }
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        differing += !truth.contains(it.key());
+    if (differing > 0)
+        study::writeMemory(m_db, truth);
+    count(CheckFinding::MemoryStates, differing);
+}
+
 // Runs every rebuilding step inside the caller's transaction; returns whether anything
 // differed.
 bool rebuild(Database &db, BankCheckReport &report, const CheckProgress &progress)
@@ -279,6 +297,8 @@ bool rebuild(Database &db, BankCheckReport &report, const CheckProgress &progres
     checker.examPoints();
     progress(80, QStringLiteral("正在核对试卷列表…"));
     checker.papers();
+    progress(84, QStringLiteral("正在核对记忆状态…"));
+    checker.study();
     progress(90, QStringLiteral("正在检查每日记录…"));
     checker.dailyLog();
     return report.repairedAnything();
@@ -333,6 +353,10 @@ QString BankCheckReport::findingText(CheckFinding kind)
         return QStringLiteral("有试卷内容不在试卷列表中");
     case CheckFinding::ImpossibleLogDay:
         return QStringLiteral("每日记录中数字不可能的日子");
+    case CheckFinding::HistoryMissing:
+        return QStringLiteral("做过的题没有答题记录（已按最后一次答案补记）");
+    case CheckFinding::MemoryStates:
+        return QStringLiteral("题目的记忆状态与答题记录不符");
     }
     return {};
 }

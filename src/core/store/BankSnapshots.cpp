@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/store/Database.h"
+#include "core/store/Migrations.h"
 #include "core/store/Schema.h"
 #include "core/store/StoreError.h"
 
@@ -315,7 +316,8 @@ qint64 BankSnapshots::answersRecorded(const QString &snapshotPath)
         return -1;
     try {
         return (*opened)->scalar(QStringLiteral("SELECT coalesce(sum(E3), 0) FROM tab_answ")).toLongLong();
-    } catch (const StoreError &) {
+    } catch (const StoreError &error) {
+        logStoreError(error, "snapshot answer count");
         return -1;
     }
 }
@@ -388,6 +390,10 @@ Status BankSnapshots::restore(Database &db, const SnapshotInfo &snapshot)
     } catch (const StoreError &) {
         // The restored content is complete either way; the journal only affects speed.
     }
+    // A snapshot from before the program's last change of tables is brought forward as at
+    // opening, so that the history and memory states exist and follow from its answers.
+    if (const Status migrated = migrateBank(db); !migrated)
+        return migrated;
     // The snapshot just restored from stays, whatever its age: it is what the bank now is.
     thin({ *beforePath, snapshot.path });
     return {};

@@ -136,6 +136,40 @@ CREATE TABLE tab_sitting (
 
 } // namespace
 
+namespace bank {
+const char StudyTablesSql[] = R"sql(
+CREATE TABLE IF NOT EXISTS tab_history (
+  id       INTEGER PRIMARY KEY,
+  A1       TEXT NOT NULL,
+  at       TEXT NOT NULL,
+  answer   TEXT,
+  correct  INTEGER,
+  seconds  INTEGER,
+  place    TEXT,
+  paper    INTEGER,
+  rating   INTEGER,
+  filled   INTEGER DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_history_question ON tab_history(A1);
+-- The questions never answered, in list order: the day's list takes the next few of a pool
+-- without reading the answered ones.
+CREATE INDEX IF NOT EXISTS ix_answ_unseen ON tab_answ(A13, A10, xx, A1) WHERE coalesce(E3,0)=0;
+-- The study engine's settings, one row: the retention target of the day's review list.
+CREATE TABLE IF NOT EXISTS tab_study (
+  Retention REAL
+);
+CREATE TABLE IF NOT EXISTS tab_memory (
+  A1       TEXT PRIMARY KEY,
+  S        REAL,
+  D        REAL,
+  last     TEXT,
+  reviews  INTEGER,
+  lapses   INTEGER,
+  due      TEXT
+);
+)sql";
+} // namespace bank
+
 const QStringList &fixedTableNames()
 {
     static const QStringList names = {
@@ -175,17 +209,20 @@ Status checkBankTables(Database &db)
     return {};
 }
 
-Result<std::shared_ptr<Database>> openBank(const QString &path)
+Result<std::shared_ptr<Database>> openBank(const QString &path, int busyTimeoutMs)
 {
     // A bank from a newer program is refused with the other reading checks, before the open
     // may change its header; an older one is brought forward once it has passed them all.
-    auto db = Database::open(path, bank::password(), Database::Mode::OpenExisting, [](Database &opened) {
-        if (const Status tables = checkBankTables(opened); !tables)
-            return tables;
-        if (const int version = bankSchemaVersion(opened); version > bank::SchemaVersion)
-            return Status::failure(FailureKind::Newer, newerBankMessage(version));
-        return Status();
-    });
+    auto db = Database::open(
+        path, bank::password(), Database::Mode::OpenExisting,
+        [](Database &opened) {
+            if (const Status tables = checkBankTables(opened); !tables)
+                return tables;
+            if (const int version = bankSchemaVersion(opened); version > bank::SchemaVersion)
+                return Status::failure(FailureKind::Newer, newerBankMessage(version));
+            return Status();
+        },
+        busyTimeoutMs);
     if (!db)
         return db;
     if (const Status migrated = migrateBank(**db); !migrated)
@@ -218,6 +255,7 @@ void createSchema(Database &db)
 {
     Transaction transaction(db);
     db.execScript(QString::fromUtf8(SchemaSql));
+    db.execScript(QString::fromUtf8(bank::StudyTablesSql));
     db.execScript(QStringLiteral("PRAGMA user_version=%1").arg(bank::SchemaVersion));
     transaction.commit();
 }

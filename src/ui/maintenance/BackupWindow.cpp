@@ -4,9 +4,10 @@
 #include "core/log/Logging.h"
 #include "core/store/Database.h"
 #include "ui/shell/FailureText.h"
+#include "ui/shell/BackgroundWork.h"
 #include "ui/shell/PromptDialog.h"
-#include "ui/shell/SnapshotAside.h"
 #include "ui/shell/UiContext.h"
+#include "ui/shell/WaitCursor.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -85,7 +86,7 @@ BackupWindow::BackupWindow(UiContext &context, QWidget *parent)
 
 void BackupWindow::refresh()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor wait;
     m_snapshots = m_store.list();
     m_list->setRowCount(int(m_snapshots.size()));
     for (int row = 0; row < m_snapshots.size(); ++row) {
@@ -100,12 +101,21 @@ void BackupWindow::refresh()
     if (!m_snapshots.isEmpty())
         m_list->selectRow(0);
     m_restore->setEnabled(!m_snapshots.isEmpty());
-    QApplication::restoreOverrideCursor();
 }
 
 void BackupWindow::takeNow()
 {
-    const Result<SnapshotInfo> taken = takeSnapshotAside(m_context, SnapshotReason::Daily);
+    Result<SnapshotInfo> taken = Status::failure(tr("备份失败。"));
+    {
+        WaitCursor wait;
+        const Status opened = runOffWindowThread(
+            m_context.progress, m_context.db.path(), [this, &taken](Database &db, const StageReport &stage) {
+                stage(tr("正在备份题库..."));
+                taken = m_store.take(db, SnapshotReason::Daily);
+            });
+        if (!opened)
+            taken = opened;
+    }
     if (!taken) {
         qCWarning(lcStore).noquote() << "snapshot failed:" << taken.status().logText();
         const FailureText failed = failureText(taken.status(), tr("没有备份题库"));
@@ -126,9 +136,17 @@ void BackupWindow::restoreSelected()
             PromptDialog::OkCancel, PromptDialog::Information)
         != PromptDialog::Left)
         return;
-    m_context.progress.showStage(tr("正在恢复题库..."));
-    const Status restored = m_store.restore(m_context.db, snapshot);
-    m_context.progress.hide();
+    Status restored;
+    {
+        WaitCursor wait;
+        const Status opened = runOffWindowThread(m_context.progress, m_context.db.path(),
+            [this, &restored, &snapshot](Database &db, const StageReport &stage) {
+                stage(tr("正在恢复题库..."));
+                restored = m_store.restore(db, snapshot);
+            });
+        if (!opened)
+            restored = opened;
+    }
     if (restored) {
         m_context.prompt.ask(tr("提示"), tr("恢复成功！"), PromptDialog::Single, PromptDialog::Information);
     } else {

@@ -4,6 +4,7 @@
 #include "core/store/BankSnapshots.h"
 #include "core/store/Database.h"
 #include "core/store/Schema.h"
+#include "core/store/StoreError.h"
 #include "ui/shell/FailureText.h"
 
 #include <QAbstractButton>
@@ -56,7 +57,9 @@ void DailySnapshot::tellFailuresBeside(QWidget *owner)
     connect(this, &DailySnapshot::failed, owner, [this, owner](const Status &failure) {
         if (m_notice)
             return;
-        const FailureText text = failureText(failure, tr("今天的自动备份没有完成"));
+        FailureText text = failureText(failure, tr("今天的自动备份没有完成"));
+        if (!isStoreKind(failure.kind()))
+            text.sentence = tr("今天的自动备份没有完成：%1").arg(failure.reason());
         m_notice = new QMessageBox(QMessageBox::Warning, tr("提示"),
             text.sentence + tr("\n之后可以在“数据备份”中点“立即备份”，再备份一次。"), QMessageBox::Ok, owner);
         m_notice->setObjectName(QStringLiteral("snapshotFailedNotice"));
