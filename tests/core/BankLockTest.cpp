@@ -36,7 +36,8 @@ void waitForLine(QProcess &child, const QByteArray &word)
 {
     for (;;) {
         ASSERT_TRUE(child.canReadLine() || child.waitForReadyRead(20000))
-            << "the child never said " << word.constData() << ": " << child.readAllStandardError().constData();
+            << "the child never said " << word.constData() << ": "
+            << child.readAllStandardError().constData();
         while (child.canReadLine())
             if (child.readLine().trimmed() == word)
                 return;

@@ -336,8 +336,9 @@ TEST(BankSnapshots, RestoreKeepsTheSnapshotItRestored)
     const QString old = folder.filePath(QStringLiteral("ZRVTQM602941-20260101-090000-daily.db"));
     ASSERT_TRUE(QFile::rename(taken->path, old));
     for (int back = 0; back < 60; ++back)
-        writeBytes(folder.filePath(QStringLiteral("ZRVTQM602941-%1-080000-daily.db")
-                                       .arg(QDate(2026, 5, 31).addDays(-back).toString(QStringLiteral("yyyyMMdd")))),
+        writeBytes(
+            folder.filePath(QStringLiteral("ZRVTQM602941-%1-080000-daily.db")
+                                .arg(QDate(2026, 5, 31).addDays(-back).toString(QStringLiteral("yyyyMMdd")))),
             "x");
     const QList<SnapshotInfo> all = snapshots.list();
     const auto restoring

@@ -161,10 +161,12 @@ TEST(FailureKinds, ADamagedUpgradeFileIsNotCalledADamagedBank)
             (*file)->exec(QStringLiteral("INSERT INTO tab_answ (A1, A2, A2_1, A10, A13) "
                                          "VALUES (?1, 'A', 4, '100101', 61)"),
                 { id });
-            (*file)->exec(
-                QStringLiteral("INSERT INTO tab_exer (A1, A15) VALUES (?1, ?2)"), { id, QString(400, QLatin1Char('x')) });
+            (*file)->exec(QStringLiteral("INSERT INTO tab_exer (A1, A15) VALUES (?1, ?2)"),
+                { id, QString(400, QLatin1Char('x')) });
         }
-        root = (*file)->scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='tab_answ'")).toInt();
+        root = (*file)
+                   ->scalar(QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name='tab_answ'"))
+                   .toInt();
         pageSize = (*file)->scalar(QStringLiteral("PRAGMA page_size")).toInt();
     }
     ASSERT_GT(root, 1);
@@ -200,7 +202,8 @@ TEST(FailureKinds, CheckingABankOnReadOnlyMediaLooksAndRefusesTheRepair)
             ASSERT_TRUE(db);
             // A chapter counting questions it does not have: something for a check to repair.
             if (spoiled)
-                (*db)->exec(QStringLiteral("INSERT INTO tab_kmmc (bh, C1, C2, C3) VALUES (1, '1', '科目一', 7)"));
+                (*db)->exec(
+                    QStringLiteral("INSERT INTO tab_kmmc (bh, C1, C2, C3) VALUES (1, '1', '科目一', 7)"));
         }
         const QByteArray bytes = readBytes(path);
         ASSERT_EQ(QProcess::execute(QStringLiteral("mount"),

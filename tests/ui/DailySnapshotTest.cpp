@@ -39,7 +39,8 @@ private slots:
     {
         test::PracticeUiBank bank;
         // A file where the snapshot folder would be: no snapshot can be made.
-        const QString folder = QFileInfo(bank.db().path()).absoluteDir().filePath(QStringLiteral("snapshots"));
+        const QString folder
+            = QFileInfo(bank.db().path()).absoluteDir().filePath(QStringLiteral("snapshots"));
         QFile blocker(folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
@@ -52,7 +53,8 @@ private slots:
         QCOMPARE(notices.size(), 1);
         QVERIFY2(notices.first()->text().contains(QStringLiteral("今天的自动备份没有完成")),
             qPrintable(notices.first()->text()));
-        QVERIFY2(notices.first()->text().contains(QStringLiteral("“数据备份”")), qPrintable(notices.first()->text()));
+        QVERIFY2(notices.first()->text().contains(QStringLiteral("“数据备份”")),
+            qPrintable(notices.first()->text()));
     }
 };
 

@@ -113,7 +113,8 @@ private slots:
         QCOMPARE((*db)->scalar(QStringLiteral("SELECT E2 FROM tab_answ WHERE A1='q001'")).toString(),
             QStringLiteral("A"));
         QCOMPARE((*db)->scalar(QStringLiteral("SELECT A2 FROM tab_rz")).toInt(), 1);
-        QCOMPARE((*db)->scalar(QStringLiteral("SELECT D1 FROM tab_rz")).toString(), QStringLiteral("00:01:15"));
+        QCOMPARE(
+            (*db)->scalar(QStringLiteral("SELECT D1 FROM tab_rz")).toString(), QStringLiteral("00:01:15"));
     }
 };
 

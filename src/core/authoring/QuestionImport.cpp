@@ -48,7 +48,8 @@ Result<ImportPreview> QuestionImport::previewFile(const QString &path)
 {
     // Read here, the bank would lose the locks that keep other programs from its log.
     if (isBankOrItsJournal(path, m_authoring.m_db.path()))
-        return Result<ImportPreview>::failure(FailureKind::BadFile, tr("这是题库文件，不是试题文件！"));
+        return Result<ImportPreview>::failure(FailureKind::BadFile,
+            QCoreApplication::translate("QuestionImport", "这是题库文件，不是试题文件！"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Result<ImportPreview>::failure(
@@ -183,10 +184,13 @@ Result<int> QuestionImport::importRows(const ImportPreview &preview)
             // A full disk, a bank held by another program: nothing to do with the row, and the
             // user must learn what it was, and that nothing was imported.
             if (isStoreKind(saved.kind()))
-                return Result<int>::failure(saved.kind(), storeFailureSentence(saved.kind(), StoreAction::Write),
-                    saved.detail());
-            return Result<int>::failure(
-                saved.kind(), QCoreApplication::translate("QuestionImport", "第%1行：%2\n没有导入任何试题。").arg(row.line).arg(saved.reason()), saved.detail());
+                return Result<int>::failure(
+                    saved.kind(), storeFailureSentence(saved.kind(), StoreAction::Write), saved.detail());
+            return Result<int>::failure(saved.kind(),
+                QCoreApplication::translate("QuestionImport", "第%1行：%2\n没有导入任何试题。")
+                    .arg(row.line)
+                    .arg(saved.reason()),
+                saved.detail());
         }
         transaction.commit();
         return good;

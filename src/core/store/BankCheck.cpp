@@ -3,8 +3,8 @@
 #include "core/RightAnswers.h"
 #include "core/store/BankSnapshots.h"
 #include "core/store/Database.h"
-#include "core/store/QuestionCounts.h"
 #include "core/store/Migrations.h"
+#include "core/store/QuestionCounts.h"
 #include "core/store/Schema.h"
 #include "core/store/StoreError.h"
 #include "core/study/StudyHistory.h"
@@ -411,7 +411,7 @@ bool pagesSound(Database &db, const BankCheckOptions &options, BankCheckReport &
         }
         if (const Status tables = checkBankTables(db); !tables) {
             report.outcome = tables.kind() == FailureKind::Busy ? BankCheckReport::Outcome::Busy
-                                                                 : BankCheckReport::Outcome::Damaged;
+                                                                : BankCheckReport::Outcome::Damaged;
             report.damage = tables.reason();
             report.detail = tables.detail();
             return false;
@@ -421,7 +421,7 @@ bool pagesSound(Database &db, const BankCheckOptions &options, BankCheckReport &
         // A bank held by another connection past the busy timeout is not damaged: told it is,
         // the user would give it up for an old backup and lose every answer since.
         report.outcome = error.kind() == FailureKind::Busy ? BankCheckReport::Outcome::Busy
-                                                            : BankCheckReport::Outcome::Damaged;
+                                                           : BankCheckReport::Outcome::Damaged;
         report.damage = error.detail();
         report.detail = error.detail();
         return false;
@@ -483,7 +483,7 @@ BankCheckReport checkBank(
         report.outcome
             = report.found.isEmpty() ? BankCheckReport::Outcome::Damaged : BankCheckReport::Outcome::Found;
         report.damage = error.kind() == FailureKind::ReadOnly ? QStringLiteral("题库文件不能写入，无法修复")
-                                                               : QStringLiteral("修复失败，题库没有改变");
+                                                              : QStringLiteral("修复失败，题库没有改变");
         return report;
     }
     tell(100, QStringLiteral("检查完毕"));
@@ -532,7 +532,7 @@ int lookAtUnwritableBank(const QString &path, QString &output)
     {
         const QStorageInfo storage(QFileInfo(path).absolutePath());
         const Database::Mode mode = storage.isValid() && storage.isReadOnly() ? Database::Mode::ReadOnlyMedium
-                                                                             : Database::Mode::ReadOnly;
+                                                                              : Database::Mode::ReadOnly;
         auto opened = Database::open(path, bank::password(), mode, [](Database &db) {
             if (const Status tables = checkBankTables(db); !tables)
                 return tables;

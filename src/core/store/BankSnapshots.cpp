@@ -99,7 +99,8 @@ using CopyConnection = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
 Result<sqlite3 *> openCopy(const QString &path, CopyConnection &connection, int flags)
 {
     sqlite3 *raw = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc
+        = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
     connection.reset(raw);
     if (rc != SQLITE_OK)
         return Result<sqlite3 *>::failure(FailureKind::ReadOnly, QString(),
@@ -154,9 +155,11 @@ Status writeCopy(Database &source, const QString &partial)
         }
         const int finished = sqlite3_backup_finish(backup);
         if (stepped != SQLITE_DONE)
-            return Status::failure(kindOfCode(stepped), QString(), QString::fromUtf8(sqlite3_errstr(stepped)));
+            return Status::failure(
+                kindOfCode(stepped), QString(), QString::fromUtf8(sqlite3_errstr(stepped)));
         if (finished != SQLITE_OK)
-            return Status::failure(kindOfCode(finished), QString(), QString::fromUtf8(sqlite3_errmsg(*opened)));
+            return Status::failure(
+                kindOfCode(finished), QString(), QString::fromUtf8(sqlite3_errmsg(*opened)));
     }
     // The copied header names the bank's journal (WAL); a fresh connection reads it and turns
     // the copy back to a rollback journal.
@@ -174,7 +177,8 @@ Status writeCopy(Database &source, const QString &partial)
     copy.reset();
     QFile(partial).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     if (!syncFile(partial))
-        return Status::failure(FailureKind::DiskError, QString(), QStringLiteral("fsync failed: %1").arg(partial));
+        return Status::failure(
+            FailureKind::DiskError, QString(), QStringLiteral("fsync failed: %1").arg(partial));
     return {};
 }
 

@@ -348,8 +348,8 @@ void Database::execScript(const QString &sql)
     if (rc != SQLITE_OK) {
         const QString reason = message ? QString::fromUtf8(message) : errorText(m_db, rc);
         sqlite3_free(message);
-        throw StoreError(
-            reason + QStringLiteral(" [") + sql + QLatin1Char(']'), errorKind(sqlite3_extended_errcode(m_db)));
+        throw StoreError(reason + QStringLiteral(" [") + sql + QLatin1Char(']'),
+            errorKind(sqlite3_extended_errcode(m_db)));
     }
 }
 

@@ -201,8 +201,9 @@ Status checkBankTables(Database &db)
             if (!present.contains(name, Qt::CaseInsensitive))
                 missing << name;
         if (!missing.isEmpty())
-            return Status::failure(FailureKind::NotABank, QStringLiteral("%1 不是题库文件：缺少数据表 %2。")
-                                       .arg(db.path(), missing.join(QStringLiteral("、"))));
+            return Status::failure(FailureKind::NotABank,
+                QStringLiteral("%1 不是题库文件：缺少数据表 %2。")
+                    .arg(db.path(), missing.join(QStringLiteral("、"))));
     } catch (const StoreError &error) {
         return storeFailure(error, StoreAction::Read);
     }
@@ -244,8 +245,8 @@ Status checkBankData(Database &db)
     } catch (const StoreError &error) {
         // A bank held by another connection past the busy timeout is not known to be damaged.
         if (error.kind() == FailureKind::Busy)
-            return Status::failure(
-                FailureKind::Busy, QStringLiteral("题库正被另一个程序使用：%1").arg(db.path()), error.detail());
+            return Status::failure(FailureKind::Busy,
+                QStringLiteral("题库正被另一个程序使用：%1").arg(db.path()), error.detail());
         return Status::failure(
             FailureKind::Damaged, QStringLiteral("题库文件已损坏：%1").arg(db.path()), error.detail());
     }
