@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Status.h"
+#include "ui/shell/PromptDialog.h"
 
 #include <QString>
 
@@ -10,7 +11,7 @@ namespace vorlane::ui {
 struct FailureText
 {
     QString sentence;
-    int icon = 0; // a PromptDialog::Icon
+    PromptDialog::Icon icon = PromptDialog::Warning;
 };
 
 // The one table from a failure's kind to the user's sentence and icon. For what befell the
