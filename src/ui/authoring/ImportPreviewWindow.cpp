@@ -5,6 +5,7 @@
 #include "core/authoring/QuestionImport.h"
 #include "core/store/Database.h"
 #include "ui/shell/BackgroundWork.h"
+#include "ui/shell/FailureText.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
 #include "ui/shell/WaitCursor.h"
@@ -131,7 +132,8 @@ bool ImportPreviewWindow::importGoodRows()
             imported = opened;
     }
     if (!imported) {
-        m_context.prompt.ask(tr("提示"), imported.reason(), PromptDialog::Single, PromptDialog::Warning);
+        const FailureText failed = failureText(imported.status(), tr("没有导入任何试题"));
+        m_context.prompt.ask(tr("提示"), failed.sentence, PromptDialog::Single, failed.icon);
         return false;
     }
     m_imported = *imported;

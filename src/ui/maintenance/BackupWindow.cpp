@@ -4,6 +4,7 @@
 #include "core/log/Logging.h"
 #include "core/store/Database.h"
 #include "ui/shell/BackgroundWork.h"
+#include "ui/shell/FailureText.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
 #include "ui/shell/WaitCursor.h"
@@ -117,7 +118,8 @@ void BackupWindow::takeNow()
     }
     if (!taken) {
         qCWarning(lcStore).noquote() << "snapshot failed:" << taken.status().logText();
-        m_context.prompt.ask(tr("错误"), taken.reason(), PromptDialog::Single, PromptDialog::Error);
+        const FailureText failed = failureText(taken.status(), tr("没有备份题库"));
+        m_context.prompt.ask(tr("错误"), failed.sentence, PromptDialog::Single, failed.icon);
     }
     refresh();
 }
