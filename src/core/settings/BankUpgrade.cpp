@@ -1,5 +1,6 @@
 #include "core/settings/BankUpgrade.h"
 
+#include "core/settings/UpgradeRows.h"
 #include "core/store/BankSnapshots.h"
 #include "core/store/Database.h"
 #include "core/store/QuestionCounts.h"
@@ -172,6 +173,8 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath)
         attachment.attach(path);
         if (const QString problem = foreignInputProblem(m_db, &hasStems); !problem.isEmpty())
             return report(UpgradeOutcome::CannotOpen, problem);
+        if (const QString problem = upgradeRowProblem(m_db, QLatin1String(Alias), hasStems); !problem.isEmpty())
+            return report(UpgradeOutcome::CannotOpen, problem);
         Statement first = m_db.prepare(QStringLiteral("SELECT sjbs, cpbs FROM ") + QLatin1String(Alias)
             + QStringLiteral(".tab_sj LIMIT 1"));
         if (first.next()) {
@@ -221,6 +224,7 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath)
                 + QStringLiteral(") SELECT ") + columns + QStringLiteral(" FROM ") + QLatin1String(Alias)
                 + QLatin1Char('.') + table);
         }
+        clearIncomingProgress(m_db, QLatin1String(Alias));
         m_db.exec(QStringLiteral("INSERT INTO main.tab_sj (sjbs, cpbs) VALUES (?1, ?2)"), { sjbs, cpbs });
         if (m_afterCopy)
             m_afterCopy();

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
+#include "ui/widgets/RichTextViews.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -101,7 +102,7 @@ void ImportPreviewWindow::fillTable()
             if (!source.ok())
                 item->setForeground(bad);
             if (column == BodyColumn)
-                item->setToolTip(cells.value(2));
+                item->setToolTip(plainToolTip(cells.value(2)));
             m_table->setItem(row, column, item);
         }
     }

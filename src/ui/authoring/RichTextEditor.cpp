@@ -1,5 +1,7 @@
 #include "ui/authoring/RichTextEditor.h"
 
+#include "ui/widgets/RichTextViews.h"
+
 #include <QColorDialog>
 #include <QHBoxLayout>
 #include <QTextCursor>
@@ -10,7 +12,7 @@
 
 namespace vorlane::ui {
 
-RichTextEditor::RichTextEditor(const QString &name, QWidget *parent)
+RichTextEditor::RichTextEditor(const QString &name, const QString &appDir, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(name);
@@ -18,7 +20,7 @@ RichTextEditor::RichTextEditor(const QString &name, QWidget *parent)
     auto *bar = new QHBoxLayout(m_bar);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(2);
-    m_edit = new QTextEdit(this);
+    m_edit = newRichTextEdit(appDir, this);
     m_edit->setObjectName(name + QStringLiteral("Text"));
     m_edit->setAcceptRichText(true);
     m_edit->setTabChangesFocus(true);

@@ -14,7 +14,8 @@ class RichTextEditor : public QWidget
     Q_OBJECT
 
 public:
-    explicit RichTextEditor(const QString &name, QWidget *parent = nullptr);
+    // Pictures in the text come from appDir/pic (and data: URIs) only.
+    RichTextEditor(const QString &name, const QString &appDir, QWidget *parent = nullptr);
 
     QString html() const;
     void setHtml(const QString &html);

@@ -7,6 +7,7 @@
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
 #include "ui/widgets/PracticeWindow.h"
+#include "ui/widgets/RichTextViews.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -116,7 +117,7 @@ void LawsBrowserWindow::buildLayout()
         [this](const QModelIndex &current) {
             // The hint repeats a name the column may cut.
             if (current.isValid() && current.row() < m_rows.size())
-                m_grid->setToolTip(m_rows.at(current.row()).name);
+                m_grid->setToolTip(plainToolTip(m_rows.at(current.row()).name));
         });
     m_pages->addWidget(m_grid);
 
@@ -125,7 +126,7 @@ void LawsBrowserWindow::buildLayout()
     m_articleList = new QListWidget(m_articleView);
     m_articleList->setObjectName(QStringLiteral("articleList"));
     auto *right = new QWidget(m_articleView);
-    m_articleText = new QTextBrowser(right);
+    m_articleText = newRichTextView(m_context.state.appDir, right);
     m_articleText->setObjectName(QStringLiteral("articleText"));
     m_articleText->setOpenLinks(false);
     m_note = new QLabel(right);
