@@ -24,8 +24,10 @@ RichTextDocument::RichTextDocument(const QString &appDir, QObject *parent)
     // A new text (setHtml, a paste into an empty editor) comes in as one change of the whole
     // document: its pictures get a budget of their own.
     connect(this, &QTextDocument::contentsChange, this, [this](int position, int, int added) {
-        if (position == 0 && added >= characterCount() - 1)
+        if (position == 0 && added >= characterCount() - 1) {
+            m_pictures.clear();
             m_pixels = 0;
+        }
     });
 }
 
@@ -46,16 +48,16 @@ const QImage &RichTextDocument::placeholder()
 
 QVariant RichTextDocument::loadResource(int type, const QUrl &name)
 {
-    QVariant resource;
-    if (type == ImageResource)
-        resource = picture(name);
-    else if (type == StyleSheetResource)
-        resource = QString(); // the text's own <style> only: nothing is fetched
-    else
-        resource = QByteArray();
-    // Kept, so a picture is read once per text and not at every paint.
-    addResource(type, name, resource);
-    return resource;
+    if (type == StyleSheetResource)
+        return QString(); // the text's own <style> only: nothing is fetched
+    if (type != ImageResource)
+        return QByteArray();
+    // Kept for the text shown now, so a picture is read once and not at every paint; not in the
+    // document's own cache, which would keep every picture a view ever showed.
+    const auto kept = m_pictures.constFind(name);
+    if (kept != m_pictures.constEnd())
+        return *kept;
+    return *m_pictures.insert(name, picture(name));
 }
 
 QVariant RichTextDocument::picture(const QUrl &name)

@@ -2,7 +2,9 @@
 
 #include "core/richtext/PictureSource.h"
 
+#include <QHash>
 #include <QTextDocument>
+#include <QUrl>
 
 class QImage;
 
@@ -32,6 +34,7 @@ private:
     QVariant picture(const QUrl &name);
 
     richtext::PictureSource m_source;
+    QHash<QUrl, QVariant> m_pictures; // of the text shown now
     qint64 m_pixels = 0; // decoded for the text shown now
 };
 

@@ -230,11 +230,14 @@ INSTANTIATE_TEST_SUITE_P(Files, BankUpgradeRefusedTest,
         // Rows are checked one by one, as the entry window checks a question.
         RefusedCase { "NullQuestionId",
             [](UpgradeFile &f) {
-                f.exec(QStringLiteral("INSERT INTO tab_answ (A1, A2, A2_1, A10, A13) VALUES (NULL, 'A', 4, '100101', 61)"));
+                f.exec(QStringLiteral(
+                    "INSERT INTO tab_answ (A1, A2, A2_1, A10, A13) VALUES (NULL, 'A', 4, '100101', 61)"));
             },
             UpgradeOutcome::CannotOpen, CannotOpen },
         RefusedCase { "QuestionIdTooLong",
-            [](UpgradeFile &f) { f.question(QStringLiteral("NEW00000000000000000002"), QStringLiteral("100101")); },
+            [](UpgradeFile &f) {
+                f.question(QStringLiteral("NEW00000000000000000002"), QStringLiteral("100101"));
+            },
             UpgradeOutcome::CannotOpen, CannotOpen },
         RefusedCase { "UnknownType",
             [](UpgradeFile &f) { f.exec(QStringLiteral("UPDATE tab_answ SET A13 = 99")); },
@@ -251,19 +254,23 @@ INSTANTIATE_TEST_SUITE_P(Files, BankUpgradeRefusedTest,
         RefusedCase { "UnknownExamPoint",
             [](UpgradeFile &f) { f.exec(QStringLiteral("UPDATE tab_answ SET K3 = '0100019999'")); },
             UpgradeOutcome::CannotOpen, CannotOpen },
-        RefusedCase { "MissingBody",
-            [](UpgradeFile &f) { f.exec(QStringLiteral("DELETE FROM tab_exer")); },
+        RefusedCase { "MissingBody", [](UpgradeFile &f) { f.exec(QStringLiteral("DELETE FROM tab_exer")); },
             UpgradeOutcome::CannotOpen, CannotOpen },
         RefusedCase { "SubQuestionWithoutStem",
-            [](UpgradeFile &f) { f.question(QStringLiteral("100101611C0000009-1"), QStringLiteral("100101")); },
+            [](UpgradeFile &f) {
+                f.question(QStringLiteral("100101611C0000009-1"), QStringLiteral("100101"));
+            },
             UpgradeOutcome::CannotOpen, CannotOpen },
         RefusedCase { "HugeBody",
-            [](UpgradeFile &f) { f.exec(QStringLiteral("UPDATE tab_exer SET A15 = ?1"), { QString(70 * 1024, u'长') }); },
+            [](UpgradeFile &f) {
+                f.exec(QStringLiteral("UPDATE tab_exer SET A15 = ?1"), { QString(70 * 1024, u'长') });
+            },
             UpgradeOutcome::CannotOpen, CannotOpen },
         RefusedCase { "DeeplyNestedBody",
             [](UpgradeFile &f) {
                 f.exec(QStringLiteral("UPDATE tab_exer SET A15 = ?1"),
-                    { QString(QStringLiteral("<b>").repeated(9000) + QStringLiteral("深") + QStringLiteral("</b>").repeated(9000)) });
+                    { QString(QStringLiteral("<b>").repeated(9000) + QStringLiteral("深")
+                        + QStringLiteral("</b>").repeated(9000)) });
             },
             UpgradeOutcome::CannotOpen, CannotOpen },
         RefusedCase { "NestedTablesInExplanation",
@@ -274,18 +281,21 @@ INSTANTIATE_TEST_SUITE_P(Files, BankUpgradeRefusedTest,
             UpgradeOutcome::CannotOpen, CannotOpen },
         RefusedCase { "NestedTablesInAnArticle",
             [](UpgradeFile &f) {
-                f.exec(QStringLiteral("INSERT INTO tab_rule (ftid, id, sn, n) VALUES ('0100010009', '010001', '第九条', ?1)"),
+                f.exec(QStringLiteral("INSERT INTO tab_rule (ftid, id, sn, n) VALUES ('0100010009', "
+                                      "'010001', '第九条', ?1)"),
                     { QStringLiteral("<table><tr><td>").repeated(20) });
             },
             UpgradeOutcome::CannotOpen, CannotOpen },
         RefusedCase { "MarkupInAChapterName",
             [](UpgradeFile &f) {
-                f.exec(QStringLiteral("INSERT INTO tab_kmmc (bh, C1, C2) VALUES (9, '100109', '<img src=\"file:///dev/zero\">')"));
+                f.exec(QStringLiteral("INSERT INTO tab_kmmc (bh, C1, C2) VALUES (9, '100109', '<img "
+                                      "src=\"file:///dev/zero\">')"));
             },
             UpgradeOutcome::CannotOpen, CannotOpen },
         RefusedCase { "ArticleOfAnotherLaw",
             [](UpgradeFile &f) {
-                f.exec(QStringLiteral("INSERT INTO tab_rule (ftid, id, sn, n) VALUES ('0100010009', '020002', '第九条', '')"));
+                f.exec(QStringLiteral(
+                    "INSERT INTO tab_rule (ftid, id, sn, n) VALUES ('0100010009', '020002', '第九条', '')"));
             },
             UpgradeOutcome::CannotOpen, CannotOpen }),
     [](const ::testing::TestParamInfo<RefusedCase> &info) { return std::string(info.param.name); });
@@ -373,7 +383,8 @@ TEST_F(BankUpgradeTest, ARefusedRowIsNamed)
     file->close();
     const UpgradeReport result = apply(file->path());
     EXPECT_EQ(result.outcome, UpgradeOutcome::CannotOpen);
-    EXPECT_TRUE(result.detail.contains(QStringLiteral("tab_answ 第2行（NEW0000002）"))) << result.detail.toStdString();
+    EXPECT_TRUE(result.detail.contains(QStringLiteral("tab_answ 第2行（NEW0000002）")))
+        << result.detail.toStdString();
     EXPECT_TRUE(result.detail.contains(QStringLiteral("题型“99”不存在"))) << result.detail.toStdString();
 }
 
@@ -382,12 +393,15 @@ TEST_F(BankUpgradeTest, ARefusedRowIsNamed)
 TEST_F(BankUpgradeTest, IncomingRowsStartWithoutProgress)
 {
     auto file = validFile();
-    file->exec(QStringLiteral("UPDATE tab_answ SET A14 = '别人的笔记', E1 = '2026-01-01', E2 = 'B', E2_1 = 'B', "
-                              "E3 = 5, E4 = -3, F1 = 1, csbs = 'Y', ecount = 4"));
-    file->exec(QStringLiteral("INSERT INTO tab_kmmc (bh, C1, C2, C3, C4, D1, D2, C6) VALUES (5, '100102', '新节', 0, 7, 9, 4, '55.56')"));
+    file->exec(
+        QStringLiteral("UPDATE tab_answ SET A14 = '别人的笔记', E1 = '2026-01-01', E2 = 'B', E2_1 = 'B', "
+                       "E3 = 5, E4 = -3, F1 = 1, csbs = 'Y', ecount = 4"));
+    file->exec(QStringLiteral("INSERT INTO tab_kmmc (bh, C1, C2, C3, C4, D1, D2, C6) VALUES (5, '100102', "
+                              "'新节', 0, 7, 9, 4, '55.56')"));
     file->exec(QStringLiteral("INSERT INTO tab_rule (ftid, id, sn, n, q, q1, q2, q4) VALUES "
                               "('0100010003', '010001', '第三条', '<p>第三条</p>', 0, 3, 8, 2)"));
-    file->exec(QStringLiteral("INSERT INTO tab_fgmc (id, n, q, q1, q2, q4) VALUES ('010002', '《新法》', 0, 3, 8, 2)"));
+    file->exec(QStringLiteral(
+        "INSERT INTO tab_fgmc (id, n, q, q1, q2, q4) VALUES ('010002', '《新法》', 0, 3, 8, 2)"));
     file->close();
     const UpgradeReport result = apply(file->path());
     ASSERT_EQ(result.outcome, UpgradeOutcome::Succeeded) << result.detail.toStdString();
@@ -396,11 +410,15 @@ TEST_F(BankUpgradeTest, IncomingRowsStartWithoutProgress)
                                          "FROM tab_answ WHERE A1 = 'NEW0000001'"))
                   .toString(),
         QStringLiteral("0000"));
-    EXPECT_EQ(bank.scalar(QStringLiteral("SELECT C4 || D1 || D2 || '|' || C6 FROM tab_kmmc WHERE C1 = '100102'")).toString(),
+    EXPECT_EQ(
+        bank.scalar(QStringLiteral("SELECT C4 || D1 || D2 || '|' || C6 FROM tab_kmmc WHERE C1 = '100102'"))
+            .toString(),
         QStringLiteral("000|0"));
-    EXPECT_EQ(bank.scalar(QStringLiteral("SELECT q1 || q2 || q4 FROM tab_rule WHERE ftid = '0100010003'")).toString(),
+    EXPECT_EQ(bank.scalar(QStringLiteral("SELECT q1 || q2 || q4 FROM tab_rule WHERE ftid = '0100010003'"))
+                  .toString(),
         QStringLiteral("000"));
-    EXPECT_EQ(bank.scalar(QStringLiteral("SELECT q1 || q2 || q4 FROM tab_fgmc WHERE id = '010002'")).toString(),
+    EXPECT_EQ(
+        bank.scalar(QStringLiteral("SELECT q1 || q2 || q4 FROM tab_fgmc WHERE id = '010002'")).toString(),
         QStringLiteral("000"));
     const BankCheckReport check = checkBank(bank.db(), nullptr);
     EXPECT_EQ(check.outcome, BankCheckReport::Outcome::Clean) << check.text().toStdString();

@@ -119,15 +119,23 @@ public:
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QString url(const QString &name) const { return QUrl::fromLocalFile(path(name)).toString(); }
-    QStringList pipes() const { return { path(QStringLiteral("pipe.png")), path(QStringLiteral("pipe.css")) }; }
+    QStringList pipes() const
+    {
+        return { path(QStringLiteral("pipe.png")), path(QStringLiteral("pipe.css")) };
+    }
 
     QList<HostileBody> bodies(const QString &appDir) const
     {
         const QString secret = url(QStringLiteral("secret.png"));
         const QString fromAppDir = QDir(appDir).relativeFilePath(path(QStringLiteral("secret.png")));
-        const QString fromPic = QStringLiteral("pic/") + QDir(appDir + QStringLiteral("pic")).relativeFilePath(path(QStringLiteral("secret.png")));
+        const QString fromPic = QStringLiteral("pic/")
+            + QDir(appDir + QStringLiteral("pic")).relativeFilePath(path(QStringLiteral("secret.png")));
+        const QString styleSheetLink
+            = QStringLiteral("<html><head><link rel=\"stylesheet\" type=\"text/css\" "
+                             "href=\"%1\"></head><body><p>字</p></body></html>");
         const auto picture = [](const QString &name, const QString &src) {
-            return HostileBody { name, QStringLiteral("<p>图<img src=\"%1\">后</p>").arg(src), { src }, false };
+            return HostileBody { name, QStringLiteral("<p>图<img src=\"%1\">后</p>").arg(src), { src },
+                false };
         };
         return {
             picture(QStringLiteral("Device"), QStringLiteral("file:///dev/zero")),
@@ -138,18 +146,20 @@ public:
             picture(QStringLiteral("DotDotOutOfPic"), fromPic),
             picture(QStringLiteral("Network"), QStringLiteral("http://127.0.0.1:9/x.png")),
             HostileBody { QStringLiteral("TableBackground"),
-                QStringLiteral("<table background=\"%1\"><tr><td>格</td></tr></table>").arg(secret), { secret }, false },
+                QStringLiteral("<table background=\"%1\"><tr><td>格</td></tr></table>").arg(secret),
+                { secret }, false },
             HostileBody { QStringLiteral("CssBackground"),
-                QStringLiteral("<p style=\"background-image: url(%1)\">字</p>").arg(secret), { secret }, false },
+                QStringLiteral("<p style=\"background-image: url(%1)\">字</p>").arg(secret), { secret },
+                false },
             HostileBody { QStringLiteral("StyleSheetLink"),
-                QStringLiteral("<link rel=\"stylesheet\" href=\"%1\"><p>字</p>").arg(url(QStringLiteral("style.css"))), {},
-                true },
+                styleSheetLink.arg(url(QStringLiteral("style.css"))), {}, true },
             HostileBody { QStringLiteral("StyleSheetPipe"),
-                QStringLiteral("<link rel=\"stylesheet\" href=\"%1\"><p>字</p>").arg(url(QStringLiteral("pipe.css"))), {},
-                true },
+                styleSheetLink.arg(url(QStringLiteral("pipe.css"))), {}, true },
             HostileBody { QStringLiteral("StyleSheetImport"),
-                QStringLiteral("<style>@import url(%1);</style><p>字</p>").arg(url(QStringLiteral("style.css"))), {},
-                true },
+                QStringLiteral(
+                    "<html><head><style>@import url(\"%1\");</style></head><body><p>字</p></body></html>")
+                    .arg(url(QStringLiteral("style.css"))),
+                {}, true },
         };
     }
 
@@ -169,7 +179,8 @@ void expectRefused(const QTextDocument &doc, const HostileBody &body)
         for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
             QVERIFY2(block.charFormat().foreground().color() != QColor(Qt::red), qPrintable(body.name));
         const QTextCursor cursor = doc.find(QStringLiteral("字"));
-        QVERIFY2(!cursor.isNull() && cursor.charFormat().foreground().color() != QColor(Qt::red), qPrintable(body.name));
+        QVERIFY2(!cursor.isNull() && cursor.charFormat().foreground().color() != QColor(Qt::red),
+            qPrintable(body.name));
     }
 }
 
@@ -258,7 +269,8 @@ private slots:
         QVERIFY(pane);
         // Every rich-text box of the window reads by the rule.
         for (QTextEdit *box : window.findChildren<QTextEdit *>())
-            QVERIFY2(dynamic_cast<document::RichTextDocument *>(box->document()), qPrintable(box->objectName()));
+            QVERIFY2(
+                dynamic_cast<document::RichTextDocument *>(box->document()), qPrintable(box->objectName()));
         eachHostileBody(f.state.appDir, [&](const QString &html) {
             pane->setHtml(html);
             window.grab();
@@ -314,7 +326,8 @@ private slots:
         QVERIFY2(!watchdog.freedAReader(), "the export waited on a pipe");
         // A picture of the program's own folder and a data: URI still come through whole.
         document::DocxWriter writer(appDir);
-        writer.addHtml(QStringLiteral("<p><img src=\"%1\"><img src=\"pic/vemoup.bmp\"></p>").arg(dataUri(pngBytes(20, 10))));
+        writer.addHtml(QStringLiteral("<p><img src=\"%1\"><img src=\"pic/vemoup.bmp\"></p>")
+                           .arg(dataUri(pngBytes(20, 10))));
         const QByteArray xml = writer.documentXml();
         QVERIFY(xml.contains("<wp:extent cx=\"190500\" cy=\"95250\"/>"));
         QCOMPARE(xml.count("<w:drawing>"), 2);
@@ -329,20 +342,27 @@ private slots:
         document::RichTextDocument doc(appDir);
         const QString small = dataUri(pngBytes(20, 10));
         const QString huge = dataUri(pngBytes(3000, 3000));
-        doc.setHtml(QStringLiteral("<img src=\"%1\"><img src=\"pic/vemoup.bmp\"><img src=\"%2\">").arg(small, huge));
-        QCOMPARE(doc.resource(QTextDocument::ImageResource, QUrl(small)).value<QImage>().size(), QSize(20, 10));
-        QVERIFY(!doc.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("pic/vemoup.bmp"))).value<QImage>().isNull());
-        QCOMPARE(doc.resource(QTextDocument::ImageResource, QUrl(huge)).value<QImage>(), document::RichTextDocument::placeholder());
+        doc.setHtml(
+            QStringLiteral("<img src=\"%1\"><img src=\"pic/vemoup.bmp\"><img src=\"%2\">").arg(small, huge));
+        QCOMPARE(
+            doc.resource(QTextDocument::ImageResource, QUrl(small)).value<QImage>().size(), QSize(20, 10));
+        QVERIFY(!doc.resource(QTextDocument::ImageResource, QUrl(QStringLiteral("pic/vemoup.bmp")))
+                     .value<QImage>()
+                     .isNull());
+        QCOMPARE(doc.resource(QTextDocument::ImageResource, QUrl(huge)).value<QImage>(),
+            document::RichTextDocument::placeholder());
 
         // Three pictures of 1.5 million pixels: the third is over the budget of one text; the
         // next text has its own budget again.
         QStringList big;
         for (int i = 0; i < 3; ++i)
             big << dataUri(pngBytes(1500, 1000 + i));
-        doc.setHtml(QStringLiteral("<img src=\"%1\"><img src=\"%2\"><img src=\"%3\">").arg(big[0], big[1], big[2]));
+        doc.setHtml(
+            QStringLiteral("<img src=\"%1\"><img src=\"%2\"><img src=\"%3\">").arg(big[0], big[1], big[2]));
         QCOMPARE(doc.resource(QTextDocument::ImageResource, QUrl(big[0])).value<QImage>().height(), 1000);
         QCOMPARE(doc.resource(QTextDocument::ImageResource, QUrl(big[1])).value<QImage>().height(), 1001);
-        QCOMPARE(doc.resource(QTextDocument::ImageResource, QUrl(big[2])).value<QImage>(), document::RichTextDocument::placeholder());
+        QCOMPARE(doc.resource(QTextDocument::ImageResource, QUrl(big[2])).value<QImage>(),
+            document::RichTextDocument::placeholder());
         doc.setHtml(QStringLiteral("<img src=\"%1\">").arg(big[2]));
         QCOMPARE(doc.resource(QTextDocument::ImageResource, QUrl(big[2])).value<QImage>().height(), 1002);
     }
@@ -357,13 +377,21 @@ private slots:
         for (int i = 0; i < 8; ++i)
             pictures << QStringLiteral("<img src=\"%1\">").arg(dataUri(pngBytes(1000, 1000 + i)));
         const QList<std::pair<const char *, QString>> cases {
-            { "Nesting", rep(rep(QStringLiteral("<b>"), 40) + QStringLiteral("字") + rep(QStringLiteral("</b>"), 40), 18) },
+            { "Nesting",
+                rep(rep(QStringLiteral("<b>"), 40) + QStringLiteral("字") + rep(QStringLiteral("</b>"), 40),
+                    18) },
             { "Paragraphs", rep(QStringLiteral("<p>段落文字段落文字</p>"), 1500) },
-            { "ListItems", QStringLiteral("<ul>") + rep(QStringLiteral("<li>项目</li>"), 1499) + QStringLiteral("</ul>") },
+            { "ListItems",
+                QStringLiteral("<ul>") + rep(QStringLiteral("<li>项目</li>"), 1499)
+                    + QStringLiteral("</ul>") },
             { "LineBreaks", rep(QStringLiteral("文字文字文字<br>"), 1500) },
-            { "PlainText", QString(64 * 1024, u'字') },
-            { "TableCells", QStringLiteral("<table border=\"1\"><tr>") + rep(QStringLiteral("<td>格子</td>"), 400) + QStringLiteral("</tr></table>") },
-            { "NestedTables", rep(QStringLiteral("<table border=\"1\"><tr><td>甲</td><td>"), 3) + rep(QStringLiteral("<td>乙</td>"), 390) },
+            { "PlainText", QString(richtext::MaxRichTextLength, u'字') },
+            { "TableCells",
+                QStringLiteral("<table border=\"1\"><tr>") + rep(QStringLiteral("<td>格子</td>"), 400)
+                    + QStringLiteral("</tr></table>") },
+            { "NestedTables",
+                rep(QStringLiteral("<table border=\"1\"><tr><td>甲</td><td>"), 3)
+                    + rep(QStringLiteral("<td>乙</td>"), 390) },
             { "Pictures", pictures.join(QString()) },
         };
         std::unique_ptr<QTextBrowser> view(ui::newRichTextView(appDir, nullptr));

@@ -17,8 +17,8 @@ namespace {
 // folder (and the bank, should the user ever keep it there) out of reach of a name.
 bool isPictureFileName(const QString &path)
 {
-    static const QStringList suffixes = { QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"),
-        QStringLiteral("gif"), QStringLiteral("bmp") };
+    static const QStringList suffixes = { QStringLiteral("png"), QStringLiteral("jpg"),
+        QStringLiteral("jpeg"), QStringLiteral("gif"), QStringLiteral("bmp") };
     return suffixes.contains(QFileInfo(path).suffix().toLower());
 }
 
@@ -96,7 +96,8 @@ std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes)
 {
     // O_NONBLOCK: opening a pipe must not wait for a writer; the type is checked on what was
     // opened, so nothing can be swapped in between.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
+    const int fd = ::open(
+        QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return std::nullopt;
     std::optional<QByteArray> bytes;

@@ -22,7 +22,8 @@ struct RichTextShape
     int pictures = 0;
 };
 
-inline constexpr int MaxRichTextLength = 64 * 1024;
+// One paragraph of 64K characters took 70–90 ms to lay out here; half of it leaves room.
+inline constexpr int MaxRichTextLength = 32 * 1024;
 inline constexpr int MaxRichTextElements = 1500;
 inline constexpr int MaxRichTextDepth = 40;
 inline constexpr int MaxRichTextTableDepth = 3;

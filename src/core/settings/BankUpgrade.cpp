@@ -173,7 +173,8 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath)
         attachment.attach(path);
         if (const QString problem = foreignInputProblem(m_db, &hasStems); !problem.isEmpty())
             return report(UpgradeOutcome::CannotOpen, problem);
-        if (const QString problem = upgradeRowProblem(m_db, QLatin1String(Alias), hasStems); !problem.isEmpty())
+        if (const QString problem = upgradeRowProblem(m_db, QLatin1String(Alias), hasStems);
+            !problem.isEmpty())
             return report(UpgradeOutcome::CannotOpen, problem);
         Statement first = m_db.prepare(QStringLiteral("SELECT sjbs, cpbs FROM ") + QLatin1String(Alias)
             + QStringLiteral(".tab_sj LIMIT 1"));

@@ -1,5 +1,6 @@
 #include "core/settings/UpgradeRows.h"
 
+#include "core/Subject.h"
 #include "core/authoring/QuestionDraft.h"
 #include "core/practice/PracticeSession.h"
 #include "core/richtext/RichTextShape.h"
@@ -31,7 +32,8 @@ bool isQuestionId(const QString &id)
     // Up to 20 letters and digits; a sub-question's id ("-" and its number) starts with the
     // 16 characters of its stem's.
     static const QRegularExpression form(QStringLiteral("^[0-9A-Za-z_][0-9A-Za-z_-]{0,19}$"));
-    return form.match(id).hasMatch() && (!id.contains(QLatin1Char('-')) || id.indexOf(QLatin1Char('-')) >= 16);
+    return form.match(id).hasMatch()
+        && (!id.contains(QLatin1Char('-')) || id.indexOf(QLatin1Char('-')) >= 16);
 }
 
 bool isKey(const QString &key, int maxLength)
@@ -68,8 +70,9 @@ public:
 
     QString problem()
     {
-        QString found = each(QStringLiteral("SELECT C1, C1_1, C2, jx FROM ") + m_file + QStringLiteral("tab_kmmc"),
-            QStringLiteral("tab_kmmc"), [this](Statement &row) { return catalogueRow(row); });
+        QString found
+            = each(QStringLiteral("SELECT C1, C1_1, C2, jx FROM ") + m_file + QStringLiteral("tab_kmmc"),
+                QStringLiteral("tab_kmmc"), [this](Statement &row) { return catalogueRow(row); });
         if (found.isEmpty())
             found = each(QStringLiteral("SELECT id, n FROM ") + m_file + QStringLiteral("tab_fgmc"),
                 QStringLiteral("tab_fgmc"), [](Statement &row) { return lawRow(row); });
@@ -83,8 +86,9 @@ public:
             found = each(QStringLiteral("SELECT A1, A15, jx FROM ") + m_file + QStringLiteral("tab_exer"),
                 QStringLiteral("tab_exer"), [](Statement &row) { return bodyRow(row); });
         if (found.isEmpty())
-            found = each(QStringLiteral("SELECT A1, A2, A2_1, A10, A13, K3, K4, K5, K6, K7, K8, K9, K10, K11, K12, "
-                                        "typeof(A2_1), typeof(A13) FROM ")
+            found = each(
+                QStringLiteral("SELECT A1, A2, A2_1, A10, A13, K3, K4, K5, K6, K7, K8, K9, K10, K11, K12, "
+                               "typeof(A2_1), typeof(A13) FROM ")
                     + m_file + QStringLiteral("tab_answ"),
                 QStringLiteral("tab_answ"), [this](Statement &row) { return questionRow(row); });
         return found;
@@ -107,11 +111,10 @@ private:
 
     QString catalogueRow(Statement &row)
     {
-        static const QRegularExpression code(QStringLiteral("^[1-5][0-9A-Za-z]*$"));
         const QString c1 = row.text(0);
-        const int length = int(c1.size());
-        if (!code.match(c1).hasMatch() || (length != 1 && length != 2 && length != 4 && length != 6))
-            return tr("章节代码应为1、2、4或6位，以科目号1～5开头");
+        const qsizetype length = c1.size();
+        if (!isKey(c1, 6) || (length != 1 && length != 2 && length != 4 && length != 6))
+            return tr("章节代码应为1、2、4或6位字母或数字");
         if (QString why = nameProblem(row.text(1), tr("章节标签")); !why.isEmpty())
             return why;
         if (QString why = nameProblem(row.text(2), tr("章节名称")); !why.isEmpty())
@@ -167,9 +170,7 @@ private:
         const QString chapter = row.text(3);
         if (chapter.size() != 6 || !existsIn(QStringLiteral("tab_kmmc"), QStringLiteral("C1"), chapter))
             return tr("章节“%1”不存在").arg(chapter);
-        const std::optional<QList<QuestionType>> types = typesOf(chapter.at(0).digitValue());
-        if (!types)
-            return tr("科目“%1”没有题型").arg(chapter.at(0));
+        const QList<QuestionType> &types = allTypes();
 
         QuestionDraft draft;
         draft.key = row.text(1);
@@ -179,18 +180,20 @@ private:
             if (!row.text(column).trimmed().isEmpty())
                 draft.examPoints << row.text(column);
         }
-        Statement body = m_db.prepare(QStringLiteral("SELECT A15, jx FROM ") + m_file
-            + QStringLiteral("tab_exer WHERE A1 = ?1"));
+        Statement body = m_db.prepare(
+            QStringLiteral("SELECT A15, jx FROM ") + m_file + QStringLiteral("tab_exer WHERE A1 = ?1"));
         body.bind(1, id);
         if (!body.next())
             return tr("升级文件中没有这道题的内容");
         draft.bodyHtml = body.text(0);
         draft.explanationHtml = body.text(1);
-        if (id.contains(QLatin1Char('-')) && !existsIn(QStringLiteral("tab_title"), QStringLiteral("A1"), id.left(16)))
+        if (id.contains(QLatin1Char('-'))
+            && !existsIn(QStringLiteral("tab_title"), QStringLiteral("A1"), id.left(16)))
             return tr("题目“%1”不存在").arg(id.left(16));
-        if (std::none_of(types->cbegin(), types->cend(), [&](const QuestionType &t) { return t.id == draft.typeId; }))
+        if (std::none_of(
+                types.cbegin(), types.cend(), [&](const QuestionType &t) { return t.id == draft.typeId; }))
             return tr("题型“%1”不存在").arg(draft.typeId);
-        if (const Status valid = validateDraft(draft, *types); !valid)
+        if (const Status valid = validateDraft(draft, types); !valid)
             return valid.reason();
         for (const QString &point : std::as_const(draft.examPoints)) {
             if (!existsIn(QStringLiteral("tab_rule"), QStringLiteral("ftid"), point))
@@ -219,25 +222,31 @@ private:
         return found;
     }
 
-    std::optional<QList<QuestionType>> typesOf(int subject)
+    // The types of every subject: which subject a chapter belongs to is the bank's draw table's
+    // business, and a type id means one kind of answer wherever it is used.
+    const QList<QuestionType> &allTypes()
     {
-        if (subject < 1 || subject > 5)
-            return std::nullopt;
-        if (!m_types.contains(subject)) {
-            const Result<QList<QuestionType>> loaded = loadQuestionTypes(m_db, subject);
-            m_types.insert(subject, loaded ? *loaded : QList<QuestionType>());
+        if (!m_types) {
+            m_types.emplace();
+            for (int subject = 1; subject <= Subject::Count; ++subject) {
+                const Result<QList<QuestionType>> loaded = loadQuestionTypes(m_db, subject);
+                if (!loaded)
+                    continue;
+                for (const QuestionType &type : *loaded) {
+                    if (std::none_of(m_types->cbegin(), m_types->cend(),
+                            [&](const QuestionType &t) { return t.id == type.id; }))
+                        m_types->append(type);
+                }
+            }
         }
-        const QList<QuestionType> &types = m_types[subject];
-        if (types.isEmpty())
-            return std::nullopt;
-        return types;
+        return *m_types;
     }
 
     Database &m_db;
     const QString m_file; // "alias."
     const bool m_hasStems;
     QHash<QString, bool> m_known;
-    QHash<int, QList<QuestionType>> m_types;
+    std::optional<QList<QuestionType>> m_types;
 };
 
 } // namespace
@@ -253,7 +262,8 @@ void clearIncomingProgress(Database &db, const QString &alias)
     db.exec(QStringLiteral("UPDATE main.tab_answ SET A14 = NULL, E1 = NULL, E2 = NULL, E2_1 = NULL, E3 = 0, "
                            "E4 = 0, F1 = 0, csbs = NULL, ecount = 0 WHERE A1 IN (SELECT A1 FROM ")
         + file + QStringLiteral("tab_answ)"));
-    db.exec(QStringLiteral("UPDATE main.tab_kmmc SET C4 = 0, D1 = 0, D2 = 0, C6 = '0' WHERE C1 IN (SELECT C1 FROM ")
+    db.exec(QStringLiteral(
+                "UPDATE main.tab_kmmc SET C4 = 0, D1 = 0, D2 = 0, C6 = '0' WHERE C1 IN (SELECT C1 FROM ")
         + file + QStringLiteral("tab_kmmc)"));
     db.exec(QStringLiteral("UPDATE main.tab_rule SET q1 = 0, q2 = 0, q4 = 0 WHERE ftid IN (SELECT ftid FROM ")
         + file + QStringLiteral("tab_rule)"));
