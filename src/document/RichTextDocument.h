@@ -13,7 +13,7 @@ namespace vorlane::document {
 // The most pixels one picture, and all the pictures of one text together, may decode to: a data:
 // URI of a few kilobytes can stand for a picture of a hundred million pixels.
 inline constexpr qint64 MaxPicturePixels = 2 * 1024 * 1024;
-inline constexpr qint64 MaxPicturePixelsPerText = 4 * 1024 * 1024;
+inline constexpr qint64 MaxPicturePixelsPerText = 2 * 1024 * 1024;
 
 // Rich text as every view and the document export read it. Whatever the text names goes
 // through the program's rule (richtext::PictureSource) and nothing else: pictures from data:

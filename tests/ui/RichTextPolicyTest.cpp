@@ -78,10 +78,12 @@ private:
     std::thread m_thread;
 };
 
-QByteArray pngBytes(int width, int height)
+QByteArray pngBytes(int width, int height, QImage::Format format = QImage::Format_RGB32)
 {
-    QImage image(width, height, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
+    QImage image(width, height, format);
+    if (format == QImage::Format_Indexed8)
+        image.setColorTable({ qRgb(0, 100, 0) });
+    image.fill(format == QImage::Format_Indexed8 ? 0 : QColor(Qt::darkGreen).rgb());
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -352,7 +354,7 @@ private slots:
         QCOMPARE(doc.resource(QTextDocument::ImageResource, QUrl(huge)).value<QImage>(),
             document::RichTextDocument::placeholder());
 
-        // Three pictures of 1.5 million pixels: the third is over the budget of one text; the
+        // Pictures of 1.5 million pixels: the second and third are over the budget of one text; the
         // next text has its own budget again.
         QStringList big;
         for (int i = 0; i < 3; ++i)
@@ -360,7 +362,8 @@ private slots:
         doc.setHtml(
             QStringLiteral("<img src=\"%1\"><img src=\"%2\"><img src=\"%3\">").arg(big[0], big[1], big[2]));
         QCOMPARE(doc.resource(QTextDocument::ImageResource, QUrl(big[0])).value<QImage>().height(), 1000);
-        QCOMPARE(doc.resource(QTextDocument::ImageResource, QUrl(big[1])).value<QImage>().height(), 1001);
+        QCOMPARE(doc.resource(QTextDocument::ImageResource, QUrl(big[1])).value<QImage>(),
+            document::RichTextDocument::placeholder());
         QCOMPARE(doc.resource(QTextDocument::ImageResource, QUrl(big[2])).value<QImage>(),
             document::RichTextDocument::placeholder());
         doc.setHtml(QStringLiteral("<img src=\"%1\">").arg(big[2]));
@@ -374,8 +377,9 @@ private slots:
         const QString appDir = qEnvironmentVariable("VORLANE_TEST_APPDIR") + QLatin1Char('/');
         const auto rep = [](const QString &piece, int times) { return piece.repeated(times); };
         QStringList pictures;
-        for (int i = 0; i < 8; ++i)
-            pictures << QStringLiteral("<img src=\"%1\">").arg(dataUri(pngBytes(1000, 1000 + i)));
+        for (int i = 0; i < 5; ++i) // two fill the budget of one text
+            pictures << QStringLiteral("<img src=\"%1\">")
+                            .arg(dataUri(pngBytes(1000, 1000 + i, QImage::Format_Indexed8)));
         const QList<std::pair<const char *, QString>> cases {
             { "Nesting",
                 rep(rep(QStringLiteral("<b>"), 40) + QStringLiteral("字") + rep(QStringLiteral("</b>"), 40),
@@ -400,7 +404,8 @@ private slots:
         view->setHtml(QStringLiteral("<p>热身</p>")); // fonts and the like, loaded once per program
         view->grab();
         for (const auto &[name, html] : cases) {
-            QVERIFY2(richtext::checkRichText(html, QStringLiteral("试题内容")).ok(), name);
+            QVERIFY2(richtext::checkRichText(html, QStringLiteral("试题内容")).ok(),
+                qPrintable(QStringLiteral("%1: %2 characters").arg(QLatin1String(name)).arg(html.size())));
             qint64 best = std::numeric_limits<qint64>::max();
             for (int round = 0; round < 3; ++round) { // the best of three: the machine is shared
                 view->clear();
