@@ -117,7 +117,7 @@ void LawsBrowserWindow::buildLayout()
         [this](const QModelIndex &current) {
             // The hint repeats a name the column may cut.
             if (current.isValid() && current.row() < m_rows.size())
-                m_grid->setToolTip(plainToolTip(m_rows.at(current.row()).name));
+                m_grid->setToolTip(m_rows.at(current.row()).name);
         });
     m_pages->addWidget(m_grid);
 
