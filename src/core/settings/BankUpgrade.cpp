@@ -1,5 +1,6 @@
 #include "core/settings/BankUpgrade.h"
 
+#include "core/settings/UpgradeRows.h"
 #include "core/store/BankSnapshots.h"
 #include "core/store/Database.h"
 #include "core/store/QuestionCounts.h"
@@ -179,6 +180,9 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath)
             return report(UpgradeOutcome::CannotOpen, QStringLiteral("升级文件已损坏，题库没有改动。"));
         if (const QString problem = foreignInputProblem(m_db, &hasStems); !problem.isEmpty())
             return report(UpgradeOutcome::CannotOpen, problem);
+        if (const QString problem = upgradeRowProblem(m_db, QLatin1String(Alias), hasStems);
+            !problem.isEmpty())
+            return report(UpgradeOutcome::CannotOpen, problem);
         Statement first = m_db.prepare(QStringLiteral("SELECT sjbs, cpbs FROM ") + QLatin1String(Alias)
             + QStringLiteral(".tab_sj LIMIT 1"));
         if (first.next()) {
@@ -228,6 +232,7 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath)
                 + QStringLiteral(") SELECT ") + columns + QStringLiteral(" FROM ") + QLatin1String(Alias)
                 + QLatin1Char('.') + table);
         }
+        clearIncomingProgress(m_db, QLatin1String(Alias));
         m_db.exec(QStringLiteral("INSERT INTO main.tab_sj (sjbs, cpbs) VALUES (?1, ?2)"), { sjbs, cpbs });
         if (m_afterCopy)
             m_afterCopy();

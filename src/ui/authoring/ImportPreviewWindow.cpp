@@ -9,6 +9,7 @@
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
 #include "ui/shell/WaitCursor.h"
+#include "ui/widgets/RichTextViews.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -106,7 +107,7 @@ void ImportPreviewWindow::fillTable()
             if (!source.ok())
                 item->setForeground(bad);
             if (column == BodyColumn)
-                item->setToolTip(cells.value(2));
+                item->setToolTip(plainToolTip(cells.value(2)));
             m_table->setItem(row, column, item);
         }
     }

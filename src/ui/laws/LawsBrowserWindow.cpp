@@ -9,6 +9,7 @@
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
 #include "ui/shell/WaitCursor.h"
+#include "ui/widgets/RichTextViews.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -119,7 +120,7 @@ void LawsBrowserWindow::buildLayout()
     m_articleList = new QListWidget(m_articleView);
     m_articleList->setObjectName(QStringLiteral("articleList"));
     auto *right = new QWidget(m_articleView);
-    m_articleText = new QTextBrowser(right);
+    m_articleText = newRichTextView(m_context.state.appDir, right);
     m_articleText->setObjectName(QStringLiteral("articleText"));
     m_articleText->setOpenLinks(false);
     m_note = new QLabel(right);
