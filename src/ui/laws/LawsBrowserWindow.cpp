@@ -82,6 +82,7 @@ void LawsBrowserWindow::buildLayout()
 
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("lawsTitle"));
+    m_title->setTextFormat(Qt::PlainText); // law names come from the bank
     m_title->setAlignment(Qt::AlignCenter);
     m_bankSearchEdit = new QLineEdit(this);
     m_bankSearchEdit->setObjectName(QStringLiteral("bankSearchEdit"));
@@ -111,7 +112,7 @@ void LawsBrowserWindow::buildLayout()
         [this](const QModelIndex &current) {
             // The hint repeats a name the column may cut.
             if (current.isValid() && current.row() < m_rows.size())
-                m_grid->setToolTip(m_rows.at(current.row()).name);
+                m_grid->setToolTip(plainToolTip(m_rows.at(current.row()).name));
         });
     m_pages->addWidget(m_grid);
 

@@ -104,6 +104,9 @@ void PracticeWindow::buildLayout()
     m_noticeBoard = new QLabel(noticeBox);
     m_noticeBoard->setObjectName(QStringLiteral("noticeBoard"));
     // A long chapter label wraps instead of widening the window.
+    // Chapter and article names come from the bank: a label reading them as rich text would load
+    // whatever file a tag names before any resource rule is asked.
+    m_noticeBoard->setTextFormat(Qt::PlainText);
     m_noticeBoard->setWordWrap(true);
     m_noticeBoard->setMinimumWidth(1);
     (new QHBoxLayout(noticeBox))->addWidget(m_noticeBoard);
