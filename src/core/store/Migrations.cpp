@@ -14,6 +14,11 @@ struct Migration
     const char *sql; // the statements; empty when only the number changes
 };
 
+const char FavouritesStepSql[]
+    = "CREATE TABLE IF NOT EXISTS tab_fav (A1 TEXT PRIMARY KEY, D1 TEXT);"
+      "CREATE TABLE IF NOT EXISTS tab_setting (name TEXT PRIMARY KEY, value TEXT);"
+      "CREATE TABLE IF NOT EXISTS tab_recite (C1 TEXT COLLATE NOCASE PRIMARY KEY, A1 TEXT);";
+
 // Forward only: a step, once released, is never changed or removed.
 constexpr Migration Migrations[] = {
     { 1, "" }, // the tables as every bank so far has them; the number is set for the first time
@@ -22,6 +27,12 @@ constexpr Migration Migrations[] = {
         "CREATE TABLE IF NOT EXISTS tab_sitting (A1 TEXT COLLATE NOCASE PRIMARY KEY, subject INTEGER, used "
         "INTEGER DEFAULT "
         "0);" },
+    // PLACEHOLDER for the study engine's step (tab_history, tab_memory), which is numbered 3 and
+    // lands from its own branch; this empty entry only keeps the numbering whole until then.
+    { 3, "" },
+    // The candidate's own marks: favourite questions, the display settings and where recitation
+    // stopped in each chapter. Rows of the candidate's, so an upgrade merge never touches them.
+    { 4, FavouritesStepSql },
 };
 
 static_assert(std::size(Migrations) == bank::SchemaVersion, "one step per schema version");

@@ -1,5 +1,6 @@
 #include "ui/shell/PromptDialog.h"
 
+#include "core/install/ResourceFolder.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/Theme.h"
 
@@ -15,9 +16,12 @@ namespace vorlane::ui {
 
 namespace {
 
+// From the resource folder, not the executable's: an installed copy keeps its pictures in
+// PREFIX/share/vorlane/pic, and nothing beside /usr/bin/vorlane.
 QPixmap shippedPicture(const char *name)
 {
-    return QPixmap(QCoreApplication::applicationDirPath() + QStringLiteral("/pic/") + QLatin1String(name));
+    return QPixmap(resourceFolderFor(QCoreApplication::applicationDirPath()) + QStringLiteral("pic/")
+        + QLatin1String(name));
 }
 
 constexpr int TitleBarHeight = 25;
@@ -142,6 +146,12 @@ void PromptDialog::apply(
             button->setFocus();
             break;
         }
+}
+
+QPixmap PromptDialog::picture(const QString &caption, const QString &text, int buttonSet, int icon)
+{
+    apply(caption, text, buttonSet, icon, QString());
+    return grab();
 }
 
 void PromptDialog::queueAnswers(std::initializer_list<int> answers)
