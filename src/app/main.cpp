@@ -5,6 +5,7 @@
 #include "core/install/ResourceFolder.h"
 #include "core/log/Logging.h"
 #include "core/log/MessageLog.h"
+#include "core/settings/DisplaySettings.h"
 #include "core/settings/StartupRules.h"
 #include "core/store/BankCheck.h"
 #include "core/store/BankFiles.h"
@@ -22,6 +23,7 @@
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/SingleInstance.h"
 #include "ui/shell/Theme.h"
+#include "ui/shell/Translations.h"
 #include "ui/shell/UiContext.h"
 
 #include <QApplication>
@@ -143,6 +145,8 @@ int main(int argc, char *argv[])
         icon.addFile(file);
     QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(DesktopId), icon));
     ui::applyTheme(app);
+    if (!ui::installChineseTranslations(app, appDir))
+        qCWarning(lcStartup) << "Qt's Chinese translations are missing (qt6-translations-l10n)";
     const QString notice = QObject::tr("提示");
 
     if (!ui::MenuWindow::artworkAvailable(appDir))
@@ -170,6 +174,13 @@ int main(int argc, char *argv[])
     AppState state;
     state.appDir = appDir;
     state.screenLayout = screenLayoutFor(screen->size());
+    // The candidate's text size and night theme: a bank that cannot say keeps the day look.
+    if (const Result<DisplaySettings> look = loadDisplaySettings(*db); look) {
+        state.display = *look;
+        ui::applyTheme(app, state.display);
+    } else {
+        qCWarning(lcStartup).noquote() << "display settings not read:" << look.status().logText();
+    }
     ui::SessionEnd sessionEnd;
     // Owned by the menu once it exists, so that they stay in front of it.
     ui::ModalRunner modal;

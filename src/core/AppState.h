@@ -2,6 +2,7 @@
 
 #include "core/Subject.h"
 #include "core/practice/QuestionList.h"
+#include "core/settings/DisplaySettings.h"
 
 #include <QList>
 #include <QString>
@@ -30,6 +31,8 @@ struct AppState
     // What the next practice window lists, as a value: core composes and binds its statement.
     QuestionListQuery practiceList;
     QString currentChapterName;
+    // The text size and night theme, read from the bank at start-up.
+    DisplaySettings display;
     bool musicOn = false;
     QString musicFile;
 

@@ -124,6 +124,16 @@ private slots:
         QVERIFY(explained > answers.indexOf(QStringLiteral("第2题")));
         QVERIFY(explained < answers.indexOf(QStringLiteral("第3题")));
         QVERIFY(answers.contains(QStringLiteral("本题考查仓储合同的成立。")));
+
+        // The Chinese is set in the Simplified Chinese Song face, in bold for the 第n题 headings:
+        // never in the Japanese cut LibreOffice took when the font was named 宋体.
+        const QString pdffonts = QStandardPaths::findExecutable(QStringLiteral("pdffonts"));
+        QVERIFY2(!pdffonts.isEmpty(), "pdffonts is needed (poppler-utils)");
+        const QString fonts = QString::fromUtf8(run(pdffonts, { pdf }, environment, &failure));
+        QVERIFY2(!fonts.isEmpty(), qPrintable(failure));
+        QVERIFY2(!fonts.contains(QStringLiteral("JP"), Qt::CaseInsensitive), qPrintable(fonts));
+        QVERIFY2(fonts.contains(QStringLiteral("SerifCJKsc-Regular"), Qt::CaseInsensitive), qPrintable(fonts));
+        QVERIFY2(fonts.contains(QStringLiteral("SerifCJKsc-Bold"), Qt::CaseInsensitive), qPrintable(fonts));
     }
 };
 

@@ -356,9 +356,12 @@ bool ExamWindow::gradePaper(const QString &elapsed)
 void ExamWindow::closeReview()
 {
     if (m_belowPassMark) {
-        // Said before the paper goes, so the user can still look at it once more.
-        m_context.prompt.ask(tr("提示"), tr("本试卷成绩低于及格分数，关闭后将不予保存。"),
-            PromptDialog::Single, PromptDialog::Information);
+        // Said before the paper goes, with a way back: the review may still be exported first.
+        const int answer = m_context.prompt.ask(tr("提示"),
+            tr("本试卷成绩低于及格分数，关闭后将不予保存。\n若要先生成文档，请按“取消”返回。"),
+            PromptDialog::OkCancel, PromptDialog::Information);
+        if (answer == PromptDialog::Right)
+            return;
         m_paper.drop();
     }
     finish();

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Subject.h"
 #include "core/settings/AnswerTimes.h"
+#include "core/settings/DisplaySettings.h"
 #include "core/settings/StartupRules.h"
 #include "ui/shell/BackgroundMusic.h"
 #include "ui/shell/ModalRunner.h"
@@ -10,6 +11,8 @@
 #include "ui/shell/ShellCommands.h"
 #include "ui/shell/Theme.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -23,7 +26,7 @@ namespace {
 
 constexpr int Width = 364;
 constexpr int TitleHeight = 26;
-constexpr int MusicFaceHeight = 100;
+constexpr int MusicFaceHeight = 140;
 constexpr int TimesFaceHeight = 170;
 
 QLabel *placedLabel(const QString &text, const char *name, QWidget *parent, int x, int y, int w = 90)
@@ -85,7 +88,40 @@ void SystemSettingsWindow::buildMusicFace()
     m_tunes->setCurrentIndex(-1);
     connect(m_tunes, &QComboBox::currentIndexChanged, this, &SystemSettingsWindow::tuneChosen);
 
-    m_close->setGeometry(280, TitleHeight + 60, 68, 26);
+    buildDisplayRow(TitleHeight + 56);
+    m_close->setGeometry(280, TitleHeight + 100, 68, 26);
+}
+
+void SystemSettingsWindow::buildDisplayRow(int top)
+{
+    placedLabel(tr("文字大小"), "textSizeLabel", this, 16, top + 4, 70);
+    m_textSize = new QComboBox(this);
+    m_textSize->setObjectName(QStringLiteral("textSizeList"));
+    m_textSize->setGeometry(88, top, 72, 26);
+    m_textSize->addItems({ tr("标准"), tr("大"), tr("特大") });
+    m_textSize->setCurrentIndex(int(m_context.state.display.textSize));
+    m_night = new QCheckBox(tr("夜间模式"), this);
+    m_night->setObjectName(QStringLiteral("nightTheme"));
+    m_night->setGeometry(190, top, 120, 26);
+    m_night->setChecked(m_context.state.display.nightTheme);
+    connect(m_textSize, &QComboBox::currentIndexChanged, this, &SystemSettingsWindow::displayChosen);
+    connect(m_night, &QCheckBox::toggled, this, &SystemSettingsWindow::displayChosen);
+}
+
+// Takes effect at once, in every open window, and is kept in the bank for the next start.
+void SystemSettingsWindow::displayChosen()
+{
+    DisplaySettings chosen;
+    chosen.textSize = TextSize(qBound(0, m_textSize->currentIndex(), TextSizeCount - 1));
+    chosen.nightTheme = m_night->isChecked();
+    if (chosen == m_context.state.display)
+        return;
+    m_context.state.display = chosen;
+    applyTheme(*qApp, chosen);
+    update();
+    if (const Status saved = saveDisplaySettings(m_context.db, chosen); !saved)
+        m_context.prompt.ask(tr("错误"), saved.reason(), PromptDialog::Single, PromptDialog::Error,
+            QStringLiteral("No"));
 }
 
 void SystemSettingsWindow::buildTimesFace()
@@ -99,14 +135,14 @@ void SystemSettingsWindow::buildTimesFace()
         = named.hasOwnTitle() ? named.numeral() + QLatin1Char(' ') + named.shownTitle() : named.numeral();
     placedLabel(name.isEmpty() ? tr("答题时间设置") : tr("答题时间设置（%1）").arg(name), "timesLabel", this,
         12, TitleHeight + 1, Width - 24)
-        ->setStyleSheet(QStringLiteral("color: #1e3f61; font-weight: bold;"));
+        ->setStyleSheet(QStringLiteral("font-weight: bold;"));
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("timesArea"));
     m_scroll->setGeometry(8, TitleHeight + 22, Width - 16, 110);
     m_scroll->setWidgetResizable(true);
     auto *rows = new QWidget;
     rows->setObjectName(QStringLiteral("timesRows"));
-    rows->setStyleSheet(QStringLiteral("QWidget#timesRows { background: white; }"));
+    rows->setStyleSheet(QStringLiteral("QWidget#timesRows { background: palette(base); }"));
 
     const Result<QList<TypeTime>> types = loadTypeTimes(m_context.db, m_context.state.examSubject);
     const QList<TypeTime> list = types ? types.value() : QList<TypeTime>();
@@ -190,7 +226,7 @@ void SystemSettingsWindow::done(int result)
 void SystemSettingsWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(theme::Paper));
+    p.fillRect(rect(), palette().color(QPalette::Window));
     const QRect band(0, 0, width(), TitleHeight);
     QLinearGradient gradient(band.topLeft(), band.bottomLeft());
     gradient.setColorAt(0, QColor(0x3d6f9f));

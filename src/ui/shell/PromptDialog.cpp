@@ -80,7 +80,9 @@ PromptDialog::PromptDialog(ModalRunner &runner, QWidget *parent)
         button->setFixedSize(73, 25);
     }
     // One sheet for the whole box: each sheet set on a widget costs a style pass at start-up.
+    // The text keeps its dark ink at night too: the box is drawn on its own light pictures.
     setStyleSheet(QStringLiteral("QLabel { background: transparent; }"
+                                 "QLabel#promptText { color: #1f2d3d; }"
                                  "QLabel#promptTitle { color: white; font-style: italic; font-weight: bold; }"
                                  "QPushButton { border-radius: 11px; padding: 0; min-height: 0; }"));
     connect(m_left, &QPushButton::clicked, this, [this] { done(Left); });
