@@ -235,6 +235,11 @@ private slots:
         chooseType(&entry, QStringLiteral("多选题"));
         QVERIFY(count->isEnabled() && key->isEnabled());
         QVERIFY(key->text().isEmpty());
+        // The options come back: a choice of one would read "（A～A）".
+        QCOMPARE(count->value(), 5);
+        chooseType(&entry, QStringLiteral("简答题"));
+        chooseType(&entry, QStringLiteral("单选题"));
+        QCOMPARE(count->value(), 5);
     }
 
     // Delete removes the selected point; with ten held "添加考点" refuses before the picker opens.

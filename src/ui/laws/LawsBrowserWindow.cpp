@@ -384,6 +384,7 @@ void LawsBrowserWindow::practiseArticle()
 void LawsBrowserWindow::practise(const QString &noticeBoard, const QuestionListQuery &list)
 {
     m_context.state.practiceList = list;
+    const QPoint shownAt = pos();
     {
         std::unique_ptr<PracticeWindow> practice;
         bool opened = false;
@@ -401,8 +402,12 @@ void LawsBrowserWindow::practise(const QString &noticeBoard, const QuestionListQ
             notice(tr("恭喜你，习题已做完！"));
         }
     }
-    if (!isVisible())
+    if (!isVisible()) {
+        // Back where it was: a dialog shown again without a place is put where the window
+        // manager likes, not where the user left it.
+        move(shownAt);
         show();
+    }
 }
 
 void LawsBrowserWindow::back()

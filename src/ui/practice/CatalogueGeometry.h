@@ -12,7 +12,18 @@
 // is the same drawing a quarter larger, with a taller grid.
 namespace vorlane::ui::catalogue {
 
-enum Area { NewQuestions, WrongQuestions, ReviewQuestions, Settings, Close, Entry, Import, AreaCount };
+enum Area {
+    NewQuestions,
+    WrongQuestions,
+    ReviewQuestions,
+    Settings,
+    Close,
+    Entry,
+    Import,
+    Recite,
+    Favourites,
+    AreaCount
+};
 
 struct Geometry
 {
@@ -32,8 +43,10 @@ inline Geometry geometry(bool compact)
     // The grid and the totals fill the band between the title and the buttons: more rows, and
     // totals tall enough to read at a glance.
     const Geometry design { QSize(761, 480), QRect(25, 106, 600, 256), QRect(640, 106, 96, 256),
-        { QRect(114, 373, 69, 31), QRect(185, 373, 69, 31), QRect(255, 373, 69, 31), QRect(500, 376, 45, 24),
-            QRect(548, 376, 45, 24), QRect(325, 373, 69, 31), QRect(395, 373, 69, 31) } };
+        // 系统设置 and 关闭 are wide enough for four characters at a readable size.
+        { QRect(114, 373, 69, 31), QRect(185, 373, 69, 31), QRect(255, 373, 69, 31), QRect(474, 376, 58, 24),
+            QRect(536, 376, 58, 24), QRect(325, 373, 69, 31), QRect(395, 373, 69, 31), QRect(40, 373, 69, 31),
+            QRect(667, 373, 69, 31) } };
     if (compact)
         return design;
     const double f = 1.25;
@@ -52,7 +65,7 @@ inline Geometry geometry(bool compact)
 inline QString areaCaption(int area)
 {
     static const char *const captions[]
-        = { "练习新题", "错题重做", "习题重温", "系统设置", "关闭", "试题录入", "导入试题" };
+        = { "练习新题", "错题重做", "习题重温", "系统设置", "关闭", "试题录入", "导入试题", "背题", "我的收藏" };
     return QString::fromUtf8(captions[area]);
 }
 

@@ -117,7 +117,7 @@ void CatalogueWindow::buildLayout()
     totals->addWidget(m_score, 1);
 
     static const char *const names[] = { "newQuestionsArea", "wrongQuestionsArea", "reviewQuestionsArea",
-        "settingsArea", "closeArea", "entryArea", "importArea" };
+        "settingsArea", "closeArea", "entryArea", "importArea", "reciteArea", "favouritesArea" };
     for (int area = 0; area < catalogue::AreaCount; ++area) {
         auto *button = new QPushButton(this);
         button->setObjectName(QLatin1String(names[area]));
@@ -144,6 +144,7 @@ void CatalogueWindow::buildLayout()
     connect(m_areas[catalogue::Close], &QPushButton::clicked, this, &QDialog::reject);
     connect(m_areas[catalogue::Entry], &QPushButton::clicked, this, &CatalogueWindow::enterQuestions);
     connect(m_areas[catalogue::Import], &QPushButton::clicked, this, &CatalogueWindow::importQuestions);
+    connect(m_areas[catalogue::Favourites], &QPushButton::clicked, this, &CatalogueWindow::practiseFavourites);
 }
 
 void CatalogueWindow::enterQuestions()
@@ -284,28 +285,58 @@ void CatalogueWindow::startPractice(PracticeMode mode, bool byDoubleClick)
             PromptDialog::Information, QStringLiteral("NO"));
         return;
     }
-    m_context.state.practiceList = QuestionListQuery::chapter(mode, code, byDoubleClick);
-    {
-        std::unique_ptr<PracticeWindow> practice;
-        bool opened = false;
-        {
-            HourglassCursor hourglass;
-            practice = std::make_unique<PracticeWindow>(m_context, PracticeVariant::chapter(), this);
-            opened = practice->picturesLoaded() && practice->openQuestionList();
-        }
-        if (opened) {
-            m_shownAt = pos();
-            hide();
-            m_context.modal.run(*practice);
-        } else if (practice->picturesLoaded() && !practice->listFailed()) {
-            static const char *const texts[]
-                = { "恭喜，习题已做完！", "本章节下没有错题！", "本章节习题还未曾做过！" };
-            const int index = int(mode) - 1;
-            m_context.prompt.ask(tr("提示"), tr(texts[index]), PromptDialog::Single,
-                mode == PracticeMode::NewQuestions ? PromptDialog::Information : PromptDialog::Warning,
-                QStringLiteral("NO"));
-        }
+    const bool ran = runPractice(QuestionListQuery::chapter(mode, code, byDoubleClick), PracticeVariant::chapter());
+    if (!ran && !m_practiceFailed) {
+        static const char *const texts[] = { "恭喜，习题已做完！", "本章节下没有错题！", "本章节习题还未曾做过！" };
+        const int index = int(mode) - 1;
+        m_context.prompt.ask(tr("提示"), tr(texts[index]), PromptDialog::Single,
+            mode == PracticeMode::NewQuestions ? PromptDialog::Information : PromptDialog::Warning,
+            QStringLiteral("NO"));
     }
+    comeBack();
+}
+
+void CatalogueWindow::practiseFavourites()
+{
+    const QString code = currentCode();
+    if (code.isEmpty())
+        return;
+    m_lastChapterCode = code;
+    // The favourites of the whole subject the row belongs to, in chapter order.
+    if (!runPractice(QuestionListQuery::favourites(code.left(1)), PracticeVariant::article(), tr("我的收藏"))
+        && !m_practiceFailed)
+        m_context.prompt.ask(tr("提示"), tr("本科目还没有收藏的试题！练习时按“收藏”（F10）可以收藏试题。"),
+            PromptDialog::Single, PromptDialog::Information, QStringLiteral("NO"));
+    comeBack();
+}
+
+bool CatalogueWindow::runPractice(const QuestionListQuery &list, const PracticeVariant &variant, const QString &title)
+{
+    m_context.state.practiceList = list;
+    m_practiceFailed = false;
+    std::unique_ptr<PracticeWindow> practice;
+    bool opened = false;
+    {
+        HourglassCursor hourglass;
+        practice = std::make_unique<PracticeWindow>(m_context, variant, this);
+        if (!title.isEmpty()) {
+            practice->setWindowTitle(title);
+            practice->setNoticeBoard(title);
+        }
+        opened = practice->picturesLoaded() && practice->openQuestionList();
+    }
+    // A window that could not open has said why; an empty list is the caller's to explain.
+    m_practiceFailed = !practice->picturesLoaded() || practice->listFailed();
+    if (!opened)
+        return false;
+    m_shownAt = pos();
+    hide();
+    m_context.modal.run(*practice);
+    return true;
+}
+
+void CatalogueWindow::comeBack()
+{
     if (isVisible()) {
         refresh();
         return;

@@ -17,6 +17,7 @@ namespace vorlane::ui {
 
 struct UiContext;
 class PracticeWindow;
+struct PracticeVariant;
 
 // The subject catalogue: chapters with their counters and the bank's totals, and the three
 // ways into practice. It hides while a practice window runs and refreshes when it shows again.
@@ -30,6 +31,8 @@ public:
 
     // Runs the practice of a mode for the current row, as the click areas do.
     void startPractice(PracticeMode mode, bool byDoubleClick = false);
+    // "我的收藏": practises the favourites of the current row's subject.
+    void practiseFavourites();
     // Re-reads rows and totals and returns to the last practised row; runs on every show.
     void refresh();
 
@@ -52,11 +55,17 @@ private:
     void buildLayout();
     void applyLayout();
     void showError(const QString &reason);
+    // Hides the catalogue while a practice window runs over the list; false when the list was
+    // empty or the window could not open (m_practiceFailed: it has said why).
+    bool runPractice(const QuestionListQuery &list, const PracticeVariant &variant, const QString &title = {});
+    // Shown again after a practice, where it was, with the new counters.
+    void comeBack();
 
     UiContext &m_context;
     QList<CatalogueRow> m_rows;
     QString m_lastChapterCode;
     int m_startSubject = 0;
+    bool m_practiceFailed = false;
     QPoint m_shownAt;
     QPixmap m_background;
     QTableView *m_grid = nullptr;

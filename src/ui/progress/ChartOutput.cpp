@@ -60,7 +60,7 @@ QStringList chartPictureFilters()
 void printChart(ScoreChartPage &chart, const ChartOutputHooks &hooks, PromptDialog &prompt, QWidget *parent)
 {
     if (hooks.printerNames().isEmpty()) {
-        prompt.ask(tr("提示"), tr("没有发现打印机！"), PromptDialog::Single, PromptDialog::Information,
+        prompt.ask(tr("提示"), tr("没有发现打印机！"), PromptDialog::Single, PromptDialog::Warning,
             QStringLiteral("NO"));
         return;
     }

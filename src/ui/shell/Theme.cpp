@@ -50,6 +50,7 @@ QTableView, QTreeView, QListView {
 }
 QGroupBox { border: 1px solid $group; border-radius: 5px; margin-top: 10px; padding-top: 6px; }
 QGroupBox::title { subcontrol-origin: margin; left: 10px; padding: 0 4px; color: $groupTitle; }
+QGroupBox::title:disabled { color: $disabledInk; }
 QTabWidget::pane { border: 1px solid $field; background: $base; }
 QTabBar::tab { background: $tab; color: $ink; border: 1px solid $field; padding: 4px 12px; margin-right: 2px;
                border-top-left-radius: 4px; border-top-right-radius: 4px; }
