@@ -5,6 +5,10 @@
 #include "core/settings/DisplaySettings.h"
 #include "ui/authoring/ExamPointPickerWindow.h"
 #include "ui/authoring/QuestionEntryWindow.h"
+#include "ui/exam/ExamWindow.h"
+#include "ui/laws/LawsBrowserWindow.h"
+#include "ui/practice/CatalogueGeometry.h"
+#include "ui/shell/CommandDispatcher.h"
 #include "ui/settings/SystemSettingsWindow.h"
 #include "ui/shell/MenuWindow.h"
 #include "ui/shell/Theme.h"
@@ -14,7 +18,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -198,6 +204,41 @@ private slots:
             QCOMPARE(cover.devicePixelRatioF(), ratio);
             QCOMPARE(cover.deviceIndependentSize().toSize(), QSize(800, 600));
         }
+    }
+
+    // The help names every button by the words the windows show, and none they no longer show.
+    void theHelpSpeaksTheProgramsOwnWords()
+    {
+        PracticeUiBank bank;
+        QFile file(bank.state.appDir + QStringLiteral("htm/使用帮助.htm"));
+        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+        const QString help = QString::fromUtf8(file.readAll());
+
+        QStringList words;
+        ui::CommandDispatcher dispatcher;
+        ui::MenuWindow menu(bank.context, dispatcher);
+        for (const QString &word : menu.words())
+            words << menu.item(word)->text();
+        for (int area = 0; area < ui::catalogue::AreaCount; ++area)
+            words << ui::catalogue::areaCaption(area);
+        ui::PracticeWindow practice(bank.context, ui::PracticeVariant::chapter());
+        ui::ExamWindow exam(bank.context);
+        ui::LawsBrowserWindow laws(bank.context);
+        for (QWidget *window : std::initializer_list<QWidget *> { &practice, &exam, &laws })
+            for (const QPushButton *button : window->findChildren<QPushButton *>())
+                if (!button->text().isEmpty() && !button->text().contains(QLatin1Char('<'))
+                    && !button->text().contains(QLatin1Char('>')))
+                    words << button->text().remove(QRegularExpression(QStringLiteral("\\(&.\\)"))).remove(u' ');
+        words.removeDuplicates();
+        QStringList missing;
+        for (const QString &word : std::as_const(words))
+            if (!help.contains(word))
+                missing << word;
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
+        for (const char *old : { "新题练习", "错题练习", "复习练习", "相关法规" })
+            QVERIFY2(!help.contains(QString::fromUtf8(old)), old);
+        for (const char *feature : { "检查数据", "数据备份", "导入试题", "全文检索", "背题", "收藏", "夜间模式", "文字大小" })
+            QVERIFY2(help.contains(QString::fromUtf8(feature)), feature);
     }
 
 private:
