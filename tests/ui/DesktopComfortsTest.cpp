@@ -2,6 +2,7 @@
 #include "PracticeUiBank.h"
 #include "UiTest.h"
 
+#include "core/practice/PracticeMarks.h"
 #include "core/settings/DisplaySettings.h"
 #include "ui/authoring/ExamPointPickerWindow.h"
 #include "ui/authoring/QuestionEntryWindow.h"
@@ -239,6 +240,64 @@ private slots:
             QVERIFY2(!help.contains(QString::fromUtf8(old)), old);
         for (const char *feature : { "检查数据", "数据备份", "导入试题", "全文检索", "背题", "收藏", "夜间模式", "文字大小" })
             QVERIFY2(help.contains(QString::fromUtf8(feature)), feature);
+    }
+
+    // Return on a button reached with Tab presses it; elsewhere it is still the next question.
+    void returnOnAFocusedExamButtonPressesIt()
+    {
+        ExamUiFixture f;
+        ui::ExamWindow window(*f.context);
+        QVERIFY(window.openPaper(f.makePaper(3)));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *number = child<QLabel>(window, "examQuestionNumber");
+        QCOMPARE(number->text(), QStringLiteral("1"));
+        window.activateWindow();
+        window.setFocus();
+        QTest::keyClick(&window, Qt::Key_Return);
+        QCOMPARE(number->text(), QStringLiteral("2"));
+        auto *pause = child<QPushButton>(window, "examPause");
+        pause->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pause, Qt::Key_Return);
+        QCOMPARE(pause->text(), QStringLiteral("继续考试")); // pressed, not moved on
+        QCOMPARE(number->text(), QStringLiteral("2"));
+        QTest::keyClick(pause, Qt::Key_Enter);
+        QCOMPARE(pause->text(), QStringLiteral("暂停考试"));
+    }
+
+    // The review marks a question 收藏 by its button or F10; a paper being sat shows no such button.
+    void theExamReviewMarksFavourites()
+    {
+        ExamUiFixture f;
+        exam::PaperIdentity paper = f.makePaper(3);
+        {
+            ui::ExamWindow sitting(*f.context);
+            QVERIFY(sitting.openPaper(paper));
+            sitting.show();
+            QVERIFY(!child<QPushButton>(sitting, "examFavourite")->isVisible());
+            sitting.hide();
+        }
+        paper.mode = exam::PaperMode::Old;
+        ui::ExamWindow review(*f.context);
+        QVERIFY(review.openPaper(paper));
+        review.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&review));
+        auto *favourite = child<QPushButton>(review, "examFavourite");
+        QVERIFY(favourite->isVisible());
+        QCOMPARE(favourite->text(), QStringLiteral("收藏"));
+        const QString first = review.paper().question(1).id;
+        QTest::mouseClick(favourite, Qt::LeftButton);
+        QCOMPARE(favourite->text(), QStringLiteral("取消收藏"));
+        QVERIFY(Favourites(*f.db, f.clock).contains(first).value());
+        QTest::keyClick(&review, Qt::Key_PageDown);
+        QCOMPARE(favourite->text(), QStringLiteral("收藏")); // the next question is not marked
+        QTest::keyClick(&review, Qt::Key_F10);
+        QCOMPARE(favourite->text(), QStringLiteral("取消收藏"));
+        QTest::keyClick(&review, Qt::Key_PageUp);
+        QTest::keyClick(&review, Qt::Key_F10);
+        QVERIFY(!Favourites(*f.db, f.clock).contains(first).value());
+        QCOMPARE(Favourites(*f.db, f.clock).under(QStringLiteral("1")).value(),
+            QStringList { review.paper().question(2).id });
     }
 
 private:

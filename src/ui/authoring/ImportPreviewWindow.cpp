@@ -112,9 +112,10 @@ void ImportPreviewWindow::fillTable()
     header->setSectionResizeMode(BodyColumn, QHeaderView::Stretch);
     // A long reason took the whole width and left the question four characters: it gets at
     // most a third, the rest of it in its tooltip.
+    m_table->resizeColumnToContents(ReasonColumn);
     header->setSectionResizeMode(ReasonColumn, QHeaderView::Interactive);
     const int third = width() / 3;
-    header->resizeSection(ReasonColumn, qMin(m_table->sizeHintForColumn(ReasonColumn), third));
+    header->resizeSection(ReasonColumn, qMin(header->sectionSize(ReasonColumn), third));
 }
 
 bool ImportPreviewWindow::importGoodRows()

@@ -8,7 +8,9 @@
 #include "core/exam/PaperGenerator.h"
 #include "core/exam/StoredPapers.h"
 #include "ui/exam/ExamWidgets.h"
+#include "core/practice/PracticeMarks.h"
 #include "ui/exam/PaperExport.h"
+#include "ui/widgets/CommandKeys.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/ShellCommands.h"
@@ -100,6 +102,8 @@ void ExamWindow::preparePaperView()
     m_answer->setEnabled(review);
     m_laws->setEnabled(review);
     m_export->setEnabled(review);
+    // Marked from the review, where the answers are known; a paper being sat has no place for it.
+    m_favourite->setVisible(review);
     m_pause->setVisible(!review);
     m_answerPanel->setEnabled(!review);
     setWindowTitle(review ? tr("查阅试卷") : tr("正在答卷"));
@@ -166,6 +170,27 @@ void ExamWindow::selectRow(int row)
     showAnswerState();
     showQuestionText();
     updateVoidState();
+    updateFavouriteState();
+}
+
+void ExamWindow::updateFavouriteState()
+{
+    if (m_paper.isNew() || m_current < 1)
+        return;
+    const Result<bool> marked = Favourites(m_context.db, m_context.clock).contains(m_paper.question(m_current).id);
+    m_favourite->setText(marked && *marked ? tr("取消收藏") : tr("收藏"));
+}
+
+void ExamWindow::toggleFavourite()
+{
+    if (m_paper.isNew() || m_current < 1)
+        return;
+    const Result<bool> marked = Favourites(m_context.db, m_context.clock).toggle(m_paper.question(m_current).id);
+    if (!marked) {
+        fail(marked.reason());
+        return;
+    }
+    m_favourite->setText(*marked ? tr("取消收藏") : tr("收藏"));
 }
 
 void ExamWindow::showAnswerState()
@@ -519,6 +544,8 @@ void ExamWindow::showDesktop()
 
 void ExamWindow::keyPressEvent(QKeyEvent *event)
 {
+    if (pressFocusedButton(this, event->key()))
+        return;
     int option = -1;
     switch (panelKeyAction(m_answerPanel->page(), event->key(), &option)) {
     case PanelKey::Previous:

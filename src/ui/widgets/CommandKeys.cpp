@@ -25,4 +25,15 @@ void makeTabReachable(QPushButton *button)
     button->setAutoDefault(false);
 }
 
+bool pressFocusedButton(QWidget *window, int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    auto *button = qobject_cast<QPushButton *>(window->focusWidget());
+    if (!button || !button->isEnabled() || !button->isVisible() || !window->isAncestorOf(button))
+        return false;
+    button->click();
+    return true;
+}
+
 } // namespace vorlane::ui
