@@ -1,7 +1,9 @@
 #include "PracticeFixture.h"
 
 #include "core/practice/PracticeMarks.h"
+#include "core/practice/PracticeSession.h"
 #include "core/practice/QuestionList.h"
+#include "core/practice/Recitation.h"
 #include "core/settings/DisplaySettings.h"
 #include "core/store/Database.h"
 
@@ -118,4 +120,65 @@ TEST(DisplaySettings, AFailedSaveKeepsBothOldValues)
     ASSERT_FALSE(saved);
     EXPECT_EQ(saved.reason(), QStringLiteral("保存设置失败！"));
     EXPECT_EQ(loadDisplaySettings(bank.db()).value(), (DisplaySettings { TextSize::Large, true }));
+}
+
+namespace {
+
+// Every row of the tables a practice answer writes, to show that recitation wrote none of them.
+QStringList studyRows(PracticeBank &bank)
+{
+    QStringList rows;
+    for (const char *table : { "tab_answ", "tab_kmmc", "tab_rz", "tab_rule", "tab_fgmc" }) {
+        Statement all = bank.db().prepare(QStringLiteral("SELECT * FROM ") + QLatin1String(table));
+        while (all.next()) {
+            QStringList values;
+            for (int c = 0; c < all.columnCount(); ++c)
+                values << all.value(c).toString();
+            rows << values.join(QLatin1Char('|'));
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+TEST(Recitation, WalksTheChapterRecordsNothingAndGoesOnWhereItStopped)
+{
+    PracticeBank bank;
+    bank.addQuestions(4, QStringLiteral("100101"));
+    bank.addQuestions(2, QStringLiteral("100102"));
+    bank.exec(QStringLiteral("UPDATE tab_answ SET F1 = 1 WHERE A1 = '100101q002'")); // voided
+    const QStringList before = studyRows(bank);
+
+    Recitation recitation(bank.db(), bank.clock);
+    ASSERT_TRUE(recitation.open(QStringLiteral("100101")).value());
+    EXPECT_EQ(recitation.count(), 3);
+    EXPECT_EQ(recitation.position(), 1);
+    EXPECT_EQ(recitation.current().id, QStringLiteral("100101q001"));
+    EXPECT_EQ(recitation.current().key, QStringLiteral("A"));
+    EXPECT_TRUE(recitation.currentBody().value().text.contains(QStringLiteral("100101q001")));
+    EXPECT_FALSE(recitation.move(-1).value()); // nothing before the first
+    EXPECT_TRUE(recitation.move(1).value());
+    EXPECT_EQ(recitation.current().id, QStringLiteral("100101q003")); // the voided one is skipped
+    EXPECT_TRUE(recitation.move(1).value());
+    EXPECT_FALSE(recitation.move(1).value()); // nor after the last
+    EXPECT_EQ(recitation.current().id, QStringLiteral("100101q004"));
+    EXPECT_TRUE(recitation.move(-1).value());
+    EXPECT_EQ(studyRows(bank), before);
+
+    // The next recitation of the chapter starts where this one stopped; another chapter's does not.
+    Recitation again(bank.db(), bank.clock);
+    ASSERT_TRUE(again.open(QStringLiteral("100101")).value());
+    EXPECT_EQ(again.current().id, QStringLiteral("100101q003"));
+    Recitation other(bank.db(), bank.clock);
+    ASSERT_TRUE(other.open(QStringLiteral("100102")).value());
+    EXPECT_EQ(other.position(), 1);
+    // A place whose question has gone since starts from the first.
+    bank.exec(QStringLiteral("DELETE FROM tab_answ WHERE A1 = '100101q003'"));
+    Recitation gone(bank.db(), bank.clock);
+    ASSERT_TRUE(gone.open(QStringLiteral("100101")).value());
+    EXPECT_EQ(gone.position(), 1);
+    // An empty chapter has nothing to recite.
+    bank.exec(QStringLiteral("INSERT INTO tab_kmmc (bh, C1, C2) VALUES (8, '100103', '第三章')"));
+    EXPECT_FALSE(Recitation(bank.db(), bank.clock).open(QStringLiteral("100103")).value());
 }

@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/exam/PaperGenerator.h"
 #include "ui/practice/CatalogueGeometry.h"
+#include "ui/practice/ReciteWindow.h"
 #include "ui/shell/AuthoringOpeners.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
@@ -145,6 +146,7 @@ void CatalogueWindow::buildLayout()
     connect(m_areas[catalogue::Entry], &QPushButton::clicked, this, &CatalogueWindow::enterQuestions);
     connect(m_areas[catalogue::Import], &QPushButton::clicked, this, &CatalogueWindow::importQuestions);
     connect(m_areas[catalogue::Favourites], &QPushButton::clicked, this, &CatalogueWindow::practiseFavourites);
+    connect(m_areas[catalogue::Recite], &QPushButton::clicked, this, &CatalogueWindow::reciteChapter);
 }
 
 void CatalogueWindow::enterQuestions()
@@ -308,6 +310,26 @@ void CatalogueWindow::practiseFavourites()
         m_context.prompt.ask(tr("提示"), tr("本科目还没有收藏的试题！练习时按“收藏”（F10）可以收藏试题。"),
             PromptDialog::Single, PromptDialog::Information, QStringLiteral("NO"));
     comeBack();
+}
+
+void CatalogueWindow::reciteChapter()
+{
+    const QString code = currentCode();
+    if (code.isEmpty())
+        return;
+    m_lastChapterCode = code;
+    if (!isPractisableCode(code)) {
+        m_context.prompt.ask(tr("提示"), tr("请选择具体章节目录！"), PromptDialog::Single,
+            PromptDialog::Information, QStringLiteral("NO"));
+        return;
+    }
+    const QModelIndex current = m_grid->currentIndex();
+    ReciteWindow recite(m_context, code, m_rows.at(current.row()).label, this);
+    if (recite.open())
+        m_context.modal.run(recite);
+    else if (!recite.failed())
+        m_context.prompt.ask(tr("提示"), tr("本章节没有可背的试题！"), PromptDialog::Single,
+            PromptDialog::Information, QStringLiteral("NO"));
 }
 
 bool CatalogueWindow::runPractice(const QuestionListQuery &list, const PracticeVariant &variant, const QString &title)

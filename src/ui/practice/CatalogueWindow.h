@@ -33,6 +33,8 @@ public:
     void startPractice(PracticeMode mode, bool byDoubleClick = false);
     // "我的收藏": practises the favourites of the current row's subject.
     void practiseFavourites();
+    // "背题": recites the current chapter, going on where the last recitation of it stopped.
+    void reciteChapter();
     // Re-reads rows and totals and returns to the last practised row; runs on every show.
     void refresh();
 

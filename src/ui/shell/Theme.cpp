@@ -68,7 +68,7 @@ QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
 // named by the views' object names, so that each window keeps its own size for the rest.
 const char ReadingViews[] = "#upperPane, #lowerPane, #examUpperText, #examLowerText, #explanationView, "
                             "#resultLine, #yourAnswer, #rightAnswer, #examAnswerTip, #examYourAnswer, "
-                            "#examRightAnswer, #articleView";
+                            "#examRightAnswer, #articleView, #reciteText";
 
 QHash<QString, QString> dayColours()
 {
