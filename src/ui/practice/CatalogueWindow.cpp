@@ -325,7 +325,7 @@ void CatalogueWindow::reciteChapter()
     }
     const QModelIndex current = m_grid->currentIndex();
     ReciteWindow recite(m_context, code, m_rows.at(current.row()).label, this);
-    if (recite.open())
+    if (recite.start())
         m_context.modal.run(recite);
     else if (!recite.failed())
         m_context.prompt.ask(tr("提示"), tr("本章节没有可背的试题！"), PromptDialog::Single,

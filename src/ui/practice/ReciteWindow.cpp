@@ -70,7 +70,7 @@ ReciteWindow::ReciteWindow(
     setFixedSize(context.state.compactLayout() ? QSize(740, 500) : QSize(900, 640));
 }
 
-bool ReciteWindow::open()
+bool ReciteWindow::start()
 {
     const Result<bool> opened = m_recitation.open(m_chapterCode);
     if (!opened) {

@@ -23,7 +23,7 @@ public:
     ReciteWindow(UiContext &context, const QString &chapterCode, const QString &chapterName, QWidget *parent = nullptr);
 
     // True when the chapter has a question to recite; a failure has been reported.
-    bool open();
+    bool start();
     bool failed() const { return m_failed; }
     const Recitation &recitation() const { return m_recitation; }
     QString shownText() const;
