@@ -81,9 +81,9 @@ void LawsBrowserWindow::buildLayout()
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setStyleSheet(
-        QStringLiteral("QPushButton { color: black; padding: 0px; } QPushButton:hover { color: blue; }"
-                       "QPushButton:disabled { color: gray; }"
-                       "QLabel#lawsTitle { font-size: 18px; font-weight: bold; color: #1e3f61; }"));
+        QStringLiteral("QPushButton { color: palette(button-text); padding: 0px; }"
+                       "QPushButton:hover { color: palette(link); } QPushButton:disabled { color: gray; }"
+                       "QLabel#lawsTitle { font-size: 18px; font-weight: bold; color: palette(link); }"));
 
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("lawsTitle"));

@@ -1,8 +1,6 @@
 #include "ui/shell/Theme.h"
 
-#include <QAbstractAxis>
 #include <QApplication>
-#include <QChart>
 #include <QFont>
 #include <QFontDatabase>
 #include <QHash>
@@ -68,7 +66,7 @@ QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
 // named by the views' object names, so that each window keeps its own size for the rest.
 const char ReadingViews[] = "#upperPane, #lowerPane, #examUpperText, #examLowerText, #explanationView, "
                             "#resultLine, #yourAnswer, #rightAnswer, #examAnswerTip, #examYourAnswer, "
-                            "#examRightAnswer, #articleView, #reciteText";
+                            "#examRightAnswer, #articleText, #reciteText";
 
 QHash<QString, QString> dayColours()
 {
@@ -229,26 +227,6 @@ QFont enlargedFont(const QFont &font, int steps)
     else if (font.pointSizeF() > 0)
         larger.setPointSizeF(font.pointSizeF() + steps);
     return larger;
-}
-
-void applyChartLook(QChart *chart)
-{
-    // Only the night needs anything: by day each chart keeps the colours it was drawn with. The
-    // dark chart theme is not used, as it would also repaint the bars and lines in its own colours.
-    if (!chart || !nightThemeActive())
-        return;
-    const QColor ink(theme::NightInk);
-    chart->setBackgroundBrush(QColor(0x272b31));
-    chart->setPlotAreaBackgroundVisible(false);
-    chart->setTitleBrush(ink);
-    chart->legend()->setLabelColor(ink);
-    const QList<QAbstractAxis *> axes = chart->axes();
-    for (QAbstractAxis *axis : axes) {
-        axis->setLabelsColor(ink);
-        axis->setTitleBrush(ink);
-        axis->setGridLineColor(QColor(0x3e444c));
-        axis->setLinePenColor(QColor(0x7a808a));
-    }
 }
 
 } // namespace vorlane::ui

@@ -6,7 +6,6 @@ class QApplication;
 class QFont;
 class QWidget;
 
-class QChart;
 
 namespace vorlane::ui {
 
@@ -25,9 +24,6 @@ bool nightThemeActive();
 // A font made larger by `steps` pixels (or points), whichever way the font is sized: a font the
 // theme sets by pixels has no point size (-1), so adding to pointSize() would make it tiny.
 QFont enlargedFont(const QFont &font, int steps);
-
-// Charts follow the palette: the dark chart theme at night, the light one by day.
-void applyChartLook(QChart *chart);
 
 namespace theme {
 // Colours that painted widgets share with the day style sheet.

@@ -12,7 +12,7 @@ ArticleTextView::ArticleTextView(QWidget *parent)
     setObjectName(QStringLiteral("articleTextView"));
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("articleCaption"));
-    m_caption->setStyleSheet(QStringLiteral("color: #1e3f61; font-weight: bold;"));
+    m_caption->setStyleSheet(QStringLiteral("color: palette(link); font-weight: bold;"));
     m_caption->setWordWrap(true);
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("articleText"));
