@@ -300,6 +300,68 @@ private slots:
             QStringList { review.paper().question(2).id });
     }
 
+    // Return on a button reached with Tab presses it; elsewhere it still answers and moves on.
+    void returnOnAFocusedPracticeButtonPressesIt()
+    {
+        PracticeUiBank bank;
+        bank.addQuestions(3);
+        auto window = bank.openPractice();
+        QVERIFY(window);
+        auto *note = window->findChild<QPushButton *>(QStringLiteral("noteButton"));
+        QString opened;
+        bank.modal.setDriver([&](QDialog &dialog) {
+            opened = dialog.objectName();
+            dialog.reject();
+        });
+        note->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(note, Qt::Key_Return);
+        QCOMPARE(opened, QStringLiteral("noteWindow"));
+        QCOMPARE(window->session().currentPos(), 1); // pressed, not moved on
+        window->setFocus();
+        QTest::keyClick(window.get(), Qt::Key_A);
+        QTest::keyClick(window.get(), Qt::Key_Return);
+        QCOMPARE(window->session().currentPos(), 2);
+    }
+
+    // A self-assessed answer reads as the words chosen: 会 / 不会, never "1".
+    void selfAssessedAnswersReadAsTheWordsChosen()
+    {
+        PracticeUiBank bank;
+        bank.addQuestion(QStringLiteral("s1"), QStringLiteral("100101"), 67, QStringLiteral("1"), 1, {}, 1);
+        auto window = bank.openPractice();
+        QVERIFY(window);
+        auto *box = window->findChild<QComboBox *>(QStringLiteral("selfAssessedAnswer"));
+        box->setCurrentIndex(0); // 不会
+        click(window.get(), QStringLiteral("submitButton"));
+        click(window.get(), QStringLiteral("answerButton"));
+        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("yourAnswer"))->text(), QStringLiteral("不会"));
+        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("rightAnswer"))->text(), QStringLiteral("会"));
+    }
+
+    // 收藏 in practice (and article practice, the same window): the button and F10, per question.
+    void practiceMarksFavouritesByButtonAndKey()
+    {
+        PracticeUiBank bank;
+        bank.addQuestions(2);
+        auto window = bank.openPractice();
+        QVERIFY(window);
+        auto *favourite = window->findChild<QPushButton *>(QStringLiteral("favouriteButton"));
+        QVERIFY(favourite && favourite->isVisible());
+        QCOMPARE(favourite->text(), QStringLiteral("收藏"));
+        click(window.get(), QStringLiteral("favouriteButton"));
+        QCOMPARE(favourite->text(), QStringLiteral("取消收藏"));
+        click(window.get(), QStringLiteral("nextButton"));
+        QCOMPARE(favourite->text(), QStringLiteral("收藏"));
+        QTest::keyClick(window.get(), Qt::Key_F10);
+        QCOMPARE(favourite->text(), QStringLiteral("取消收藏"));
+        QCOMPARE(Favourites(bank.db(), bank.clock).under(QStringLiteral("1")).value(),
+            (QStringList { QStringLiteral("q001"), QStringLiteral("q002") }));
+        click(window.get(), QStringLiteral("previousButton"));
+        QCOMPARE(favourite->text(), QStringLiteral("取消收藏"));
+        QTest::keyClick(window.get(), Qt::Key_F10);
+        QVERIFY(!Favourites(bank.db(), bank.clock).contains(QStringLiteral("q001")).value());
+    }
+
 private:
     QFont m_font;
     QPalette m_palette;
