@@ -114,7 +114,7 @@ TEST(DisplaySettings, AFailedSaveKeepsBothOldValues)
 {
     PracticeBank bank;
     ASSERT_TRUE(saveDisplaySettings(bank.db(), { TextSize::Large, true }));
-    bank.exec(QStringLiteral("CREATE TEMP TRIGGER no_night BEFORE UPDATE ON tab_setting WHEN new.name = "
+    bank.exec(QStringLiteral("CREATE TEMP TRIGGER no_night BEFORE INSERT ON tab_setting WHEN new.name = "
                              "'nightTheme' BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     const Status saved = saveDisplaySettings(bank.db(), { TextSize::Larger, false });
     ASSERT_FALSE(saved);

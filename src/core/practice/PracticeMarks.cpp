@@ -80,8 +80,7 @@ Result<QString> RecitePositions::lastShown(const QString &chapterCode)
 Status RecitePositions::remember(const QString &chapterCode, const QString &questionId)
 {
     try {
-        m_db.exec(QStringLiteral("INSERT INTO tab_recite (C1, A1) VALUES (?1, ?2) "
-                                 "ON CONFLICT (C1) DO UPDATE SET A1 = excluded.A1"),
+        m_db.exec(QStringLiteral("INSERT OR REPLACE INTO tab_recite (C1, A1) VALUES (?1, ?2)"),
             { chapterCode, questionId });
     } catch (const StoreError &error) {
         return storeFailure(error, StoreAction::Write);

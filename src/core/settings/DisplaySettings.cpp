@@ -51,8 +51,8 @@ Status saveDisplaySettings(Database &db, const DisplaySettings &settings)
 {
     try {
         Transaction transaction(db);
-        const QString upsert = QStringLiteral("INSERT INTO tab_setting (name, value) VALUES (?1, ?2) "
-                                              "ON CONFLICT (name) DO UPDATE SET value = excluded.value");
+        // REPLACE, not an upsert: the SQLite inside SQLCipher predates ON CONFLICT … DO UPDATE.
+        const QString upsert = QStringLiteral("INSERT OR REPLACE INTO tab_setting (name, value) VALUES (?1, ?2)");
         db.exec(upsert, { TextSizeName, QString::number(int(settings.textSize)) });
         db.exec(upsert, { NightThemeName, QString::number(settings.nightTheme ? 2 : 1) });
         transaction.commit();
