@@ -193,6 +193,8 @@ private slots:
             seen << recite.shownText();
             QTest::keyClick(&recite, Qt::Key_Return);
             seen << recite.shownText();
+            recite.activateWindow(); // the window's own keys need it in front
+            QVERIFY(QTest::qWaitForWindowActive(&recite));
             QTest::keyClick(&recite, Qt::Key_F10); // 收藏 on the way
             click(&recite, QStringLiteral("reciteClose"));
         });
