@@ -11,6 +11,7 @@
 
 #include "core/Clock.h"
 #include "core/answer/AnswerEffect.h"
+#include "core/answer/AnswerRecording.h"
 #include "core/store/Database.h"
 #include "core/store/ProgressCounters.h"
 #include "core/store/Schema.h"
@@ -31,7 +32,6 @@ struct BenchBank : bench::DemoBenchBank
 {
     QStringList questions;
     Clock clock;
-    std::unique_ptr<ProgressCounters> counters;
 
     BenchBank()
         : DemoBenchBank("bench", QuestionCount)
@@ -43,7 +43,6 @@ struct BenchBank : bench::DemoBenchBank
             questions << ids.text(0);
         if (questions.isEmpty())
             qFatal("the bench bank has no questions");
-        counters = std::make_unique<ProgressCounters>(*db, clock);
         std::fprintf(stderr, "bench bank: %s, %lld questions\n", qPrintable(path), qint64(questions.size()));
     }
 };
@@ -62,7 +61,8 @@ const QString &nextQuestion(const BenchBank &bank, int &cursor)
 }
 
 // One answer as practice and exam record it: read the question's row, let the answer-effect
-// rule decide, write the row and move every counter, all in one durable transaction.
+// rule decide, write the row, move every counter, append the history row and move the memory
+// state, all in one durable transaction.
 void recordAnswer(BenchBank &bank, const QString &id, bool answerRight)
 {
     Database &db = *bank.db;
@@ -82,14 +82,8 @@ void recordAnswer(BenchBank &bank, const QString &id, bool answerRight)
 
     const QString answer = answerRight ? stored.key : QStringLiteral("F");
     const AnswerEffect effect = answerEffect(stored, answer, bank.clock.today());
-    bank.counters->countAnswer(chapter, points, effect.flags);
-    db.cached("UPDATE tab_answ SET E2_1=?2, E2=?2, E1=?3, E3=?4, E4=?5 WHERE A1=?1")
-        .bind(1, id)
-        .bind(2, answer)
-        .bind(3, effect.row.lastDate)
-        .bind(4, effect.row.attempts)
-        .bind(5, effect.row.wrongScore)
-        .exec();
+    writeCountedAnswer(
+        db, bank.clock, { id, chapter, points, answer, effect, 20, study::AnswerPlace::Practice, 0 });
     transaction.commit();
 }
 

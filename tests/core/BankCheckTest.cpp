@@ -27,6 +27,8 @@ QStringList dump(Database &db)
              "SELECT A1, A2, A3, B1, B2 FROM tab_rz ORDER BY A1",
              "SELECT A1 FROM tab_cj ORDER BY A1",
              "SELECT name FROM sqlite_master WHERE type='table' ORDER BY name",
+             "SELECT A1, S, D, last, reviews, lapses, due FROM tab_memory ORDER BY A1",
+             "SELECT count(*) FROM tab_history",
          }) {
         Statement rows = db.prepare(QString::fromLatin1(sql));
         while (rows.next()) {
@@ -165,7 +167,18 @@ INSTANTIATE_TEST_SUITE_P(Damage, CheckRepairs,
         DamageCase {
             "paperRow", "DROP TABLE tab_exam1", { { CheckFinding::PaperRowWithoutTable, 1 } }, false },
         DamageCase { "paperTable", "CREATE TABLE tab_exam9 (A1 TEXT)",
-            { { CheckFinding::PaperTableWithoutRow, 1 } }, true }),
+            { { CheckFinding::PaperTableWithoutRow, 1 } }, true },
+        DamageCase { "memoryState", "UPDATE tab_memory SET S=S*2 WHERE A1='q2'",
+            { { CheckFinding::MemoryStates, 1 } }, true },
+        DamageCase { "memoryMissing", "DELETE FROM tab_memory WHERE A1='q6'",
+            { { CheckFinding::MemoryStates, 1 } }, true },
+        DamageCase { "memoryWithoutHistory",
+            "INSERT INTO tab_memory (A1, S, D, last, reviews, lapses, due) "
+            "VALUES ('q5', 1, 5, '2026-03-01', 1, 0, '2026-03-02')",
+            { { CheckFinding::MemoryStates, 1 } }, true },
+        // The filled-in row stands for the one answer q1 had: its memory comes out the same.
+        DamageCase { "historyMissing", "DELETE FROM tab_history WHERE A1='q1'",
+            { { CheckFinding::HistoryMissing, 1 } }, true }),
     [](const ::testing::TestParamInfo<DamageCase> &info) { return std::string(info.param.name); });
 
 // The daily log holds figures no row can rebuild: impossible ones are reported, never changed.

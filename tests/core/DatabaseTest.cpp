@@ -59,8 +59,8 @@ TEST(OpenBank, OpensAFreshBankAndCountsItsTables)
     bank.close();
     auto opened = openBank(bank.path());
     ASSERT_TRUE(opened) << opened.reason().toStdString();
-    // The fixed tables and the record of papers being sat.
-    EXPECT_EQ((*opened)->userTables().size(), fixedTableNames().size() + 1);
+    // The fixed tables, the record of papers being sat and the study engine's three.
+    EXPECT_EQ((*opened)->userTables().size(), fixedTableNames().size() + 4);
     EXPECT_EQ((*opened)->scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     EXPECT_EQ((*opened)->scalar(QStringLiteral("PRAGMA synchronous")).toInt(), 2); // FULL
 }

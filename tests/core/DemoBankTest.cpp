@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -64,11 +66,17 @@ struct MadeBank
         for (const QString &table : db->userTables()) {
             if (table.startsWith(QLatin1String("tab_ss"))) // the search index, made from the rows below
                 continue;
-            for (const QVariantList &row :
-                rows(QStringLiteral("SELECT * FROM %1 ORDER BY 1, 2").arg(table))) {
+            // Rows sorted as text: a table may have a single column, or no key of its own.
+            QList<QByteArray> lines;
+            for (const QVariantList &row : rows(QStringLiteral("SELECT * FROM %1").arg(table))) {
+                QByteArray line;
                 for (const QVariant &value : row)
-                    hash.addData(QByteArray(value.toString().toUtf8() + '\x1f'));
+                    line += value.toString().toUtf8() + '\x1f';
+                lines << line;
             }
+            std::sort(lines.begin(), lines.end());
+            for (const QByteArray &line : std::as_const(lines))
+                hash.addData(line);
         }
         return hash.result();
     }

@@ -50,7 +50,8 @@ TEST(RecordingChild, RecordUntilKilled)
 }
 
 // A real recording process killed at random moments, again and again: after every kill the
-// bank passes the page check and every counter agrees with the question rows.
+// bank passes the page check, every counter agrees with the question rows, and the history
+// and memory states with the answers.
 TEST(KillRecording, CountersMatchTheRowsAfterEveryKill)
 {
     PracticeBank bank;
@@ -101,6 +102,14 @@ TEST(KillRecording, CountersMatchTheRowsAfterEveryKill)
         report.found.remove(CheckFinding::CatalogueScore);
         ASSERT_TRUE(report.damage.isEmpty()) << "after kill " << kill << ": " << report.damage.toStdString();
         ASSERT_TRUE(report.found.isEmpty()) << "after kill " << kill << ":\n" << report.text().toStdString();
+        // Every counted answer left exactly one history row (the check above has rebuilt the
+        // memory states from them and found them in step).
+        EXPECT_EQ((*db)
+                      ->scalar(QStringLiteral("SELECT count(*) FROM tab_answ a WHERE coalesce(E3,0) <> "
+                                              "(SELECT count(*) FROM tab_history h WHERE h.A1=a.A1)"))
+                      .toInt(),
+            0)
+            << "after kill " << kill;
         const qint64 answers = (*db)->scalar(QStringLiteral("SELECT sum(E3) FROM tab_answ")).toLongLong();
         EXPECT_GE(answers, answersBefore);
         answersBefore = answers;

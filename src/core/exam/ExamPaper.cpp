@@ -5,6 +5,7 @@
 #include "core/TimeText.h"
 #include "core/answer/AnswerEffect.h"
 #include "core/answer/AnswerEncoding.h"
+#include "core/answer/AnswerRecording.h"
 #include "core/progress/StudyPlan.h"
 #include "core/store/Database.h"
 #include "core/store/ProgressCounters.h"
@@ -130,7 +131,7 @@ Status ExamPaper::open(const PaperIdentity &identity)
     return {};
 }
 
-Status ExamPaper::saveAnswer(int row, const QString &answer)
+Status ExamPaper::saveAnswer(int row, const QString &answer, int seconds)
 {
     if (row < 1 || row > questionCount())
         return {};
@@ -166,14 +167,9 @@ Status ExamPaper::saveAnswer(int row, const QString &answer)
                 .exec();
             break;
         case AnswerEffect::Kind::Counted:
-            ProgressCounters(m_db, m_clock).countAnswer(question.chapter, question.examPoints, effect.flags);
-            m_db.cached("UPDATE tab_answ SET E2_1=?2, E2=?2, E1=?3, E3=?4, E4=?5 WHERE A1=?1")
-                .bind(1, question.id)
-                .bind(2, answer)
-                .bind(3, effect.row.lastDate)
-                .bind(4, effect.row.attempts)
-                .bind(5, effect.row.wrongScore)
-                .exec();
+            writeCountedAnswer(m_db, m_clock,
+                { question.id, question.chapter, question.examPoints, answer, effect, seconds,
+                    study::AnswerPlace::Exam, m_identity.table.mid(8).toInt() });
             m_db.cached(QByteArray("UPDATE " + table + " SET E2_1=?2, E2=?2, E1=?3 WHERE A1=?1"))
                 .bind(1, question.id)
                 .bind(2, answer)

@@ -94,8 +94,9 @@ public:
     const PaperQuestion &question(int row) const { return m_questions.at(row - 1); }
 
     // Stores the answer on the paper row. A new or changed non-empty answer also counts as a
-    // practice answer: the question's row in tab_answ and every counter, all in one unit.
-    Status saveAnswer(int row, const QString &answer);
+    // practice answer: the question's row in tab_answ, every counter, its history row and
+    // memory state, all in one unit. seconds: time spent on the question, below 0 if unknown.
+    Status saveAnswer(int row, const QString &answer, int seconds = -1);
     // Questions of the paper with no answer, as the bank holds them.
     Result<int> unansweredCount();
     // Scores the paper in one statement against the points of the subject's question types,

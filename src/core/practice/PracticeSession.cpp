@@ -4,6 +4,7 @@
 #include "core/Subject.h"
 #include "core/answer/AnswerEffect.h"
 #include "core/answer/AnswerEncoding.h"
+#include "core/answer/AnswerRecording.h"
 #include "core/store/Database.h"
 #include "core/store/ProgressCounters.h"
 #include "core/store/StoreError.h"
@@ -129,13 +130,17 @@ Result<bool> PracticeSession::openQuestionList(const QuestionListQuery &query)
 {
     if (query.isEmpty())
         return Status::failure(QStringLiteral("没有指定题目列表。"));
-    return openQuestionList(composeQuestionList(query));
+    auto opened = openQuestionList(composeQuestionList(query));
+    if (query.kind == QuestionListQuery::Kind::Article)
+        m_place = study::AnswerPlace::Article;
+    return opened;
 }
 
 Result<bool> PracticeSession::openQuestionList(const PracticeListQuery &query)
 {
     m_rows.clear();
     m_filtered.clear();
+    m_place = study::AnswerPlace::Practice;
     m_typeFilter = -1;
     m_currentPos = 0;
     try {
@@ -246,7 +251,7 @@ void PracticeSession::showGroup(GroupMove move)
     }
 }
 
-Result<RecordOutcome> PracticeSession::recordAnswer(int position, const QString &answer)
+Result<RecordOutcome> PracticeSession::recordAnswer(int position, const QString &answer, int seconds)
 {
     if (position < 1 || position > count())
         return RecordOutcome {};
@@ -270,15 +275,9 @@ Result<RecordOutcome> PracticeSession::recordAnswer(int position, const QString 
         case AnswerEffect::Kind::Counted: {
             outcome.kind = RecordOutcome::Counted;
             Transaction transaction(m_db);
-            ProgressCounters(m_db, m_clock)
-                .countAnswer(updated.chapterCode, updated.examPoints(), effect.flags);
-            m_db.cached("UPDATE tab_answ SET E2_1=?2, E2=?2, E1=?3, E3=?4, E4=?5 WHERE A1=?1")
-                .bind(1, updated.id)
-                .bind(2, answer)
-                .bind(3, effect.row.lastDate)
-                .bind(4, effect.row.attempts)
-                .bind(5, effect.row.wrongScore)
-                .exec();
+            writeCountedAnswer(m_db, m_clock,
+                { updated.id, updated.chapterCode, updated.examPoints(), answer, effect, seconds, m_place,
+                    0 });
             transaction.commit();
             break;
         }

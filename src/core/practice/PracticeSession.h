@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Status.h"
 #include "core/practice/QuestionList.h"
+#include "core/study/StudyHistory.h"
 
 #include <QList>
 #include <QString>
@@ -112,8 +113,9 @@ public:
     void setCurrentPos(int position) { m_currentPos = position; }
 
     // Records the panel's answer for a question: a new or changed answer is counted with its
-    // row and every counter in one transaction; an empty one only clears the in-window answer.
-    Result<RecordOutcome> recordAnswer(int position, const QString &answer);
+    // row, every counter, its history row and memory state in one transaction; an empty one
+    // only clears the in-window answer. seconds: time spent on the question, below 0 if unknown.
+    Result<RecordOutcome> recordAnswer(int position, const QString &answer, int seconds = -1);
 
     // After the question was edited: its key, option count, type, exam points and edit count
     // again as the bank holds them; the answer given in the window stays.
@@ -133,6 +135,7 @@ private:
 
     Database &m_db;
     const Clock &m_clock;
+    study::AnswerPlace m_place = study::AnswerPlace::Practice; // article practice: Article
     QList<PracticeQuestion> m_rows;
     QList<int> m_filtered; // indices into m_rows
     int m_typeFilter = -1;

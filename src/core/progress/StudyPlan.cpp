@@ -46,11 +46,23 @@ Result<StudyPlan> readStudyPlan(Database &db)
             plan.leastMark = integerOrZero(row, 4);
             plan.examTimeSeconds = integerOrZero(row, 5);
         }
+        Statement study
+            = db.prepare(QStringLiteral("SELECT Retention FROM tab_study ORDER BY rowid LIMIT 1"));
+        if (study.next() && !study.isNull(0)) {
+            const double retention = study.real(0);
+            if (retention >= StudyPlan::LeastRetention && retention <= StudyPlan::MostRetention)
+                plan.retention = retention;
+        }
     } catch (const StoreError &error) {
         return storeFailure(error, StoreAction::Read);
     }
     plan.examDate = parseExamDate(plan.examDateText);
     return plan;
+}
+
+int StudyPlan::dailyAnswers() const
+{
+    return planMark == ByAnswers && planAmount > 0 ? planAmount : DefaultDailyAnswers;
 }
 
 QDate parseExamDate(const QString &text)
@@ -104,6 +116,11 @@ Status saveStudyPlan(Database &db, const PlanInput &input)
     if (!examDate.isValid())
         return Status::failure(QStringLiteral("考试日期“%1”无效，请按 2027-06-12 的格式重新输入！")
                                    .arg(input.examDateText.trimmed()));
+    // A little slack for a value typed as a percentage and divided.
+    if (input.retention
+        && !(*input.retention >= StudyPlan::LeastRetention - 1e-9
+            && *input.retention <= StudyPlan::MostRetention + 1e-9))
+        return Status::failure(QStringLiteral("目标记忆率只能在 0.70 到 0.97 之间！"));
     try {
         Transaction transaction(db);
         const QVariantList values { input.planMark, amount, minutes, examDateText(examDate) };
@@ -116,6 +133,11 @@ Status saveStudyPlan(Database &db, const PlanInput &input)
             db.exec(QStringLiteral("INSERT INTO tab_plan (PlanMark, PlanAmount, PlanTime, ExamDate) "
                                    "VALUES (?1, ?2, ?3, ?4)"),
                 values);
+        if (input.retention) {
+            if (db.exec(QStringLiteral("UPDATE tab_study SET Retention=?1"), { *input.retention }) == 0)
+                db.exec(
+                    QStringLiteral("INSERT INTO tab_study (Retention) VALUES (?1)"), { *input.retention });
+        }
         transaction.commit();
     } catch (const StoreError &error) {
         return storeFailure(error, QStringLiteral("保存学习计划失败！"));

@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+#include <optional>
+
 namespace vorlane {
 
 class Database;
@@ -23,6 +25,16 @@ struct StudyPlan
     QDate examDate; // invalid when the stored text is not a date
     int leastMark = 0; // pass mark of a mock paper, in points
     int examTimeSeconds = 0; // 0: the exam clock never ends the exam
+
+    // The chance of recall the day's review list keeps every question above (今日复习).
+    static constexpr double DefaultRetention = 0.9;
+    static constexpr double LeastRetention = 0.70;
+    static constexpr double MostRetention = 0.97;
+    double retention = DefaultRetention; // empty or out of range reads as the default
+    // The day's budget of answers the review list fills: the daily target by answers, else
+    // this many.
+    static constexpr int DefaultDailyAnswers = 50;
+    int dailyAnswers() const;
 };
 
 Result<StudyPlan> readStudyPlan(Database &db);
@@ -55,11 +67,13 @@ struct PlanInput
     QString amountText;
     QString timeText;
     QString examDateText;
+    std::optional<double> retention; // none: left as stored
 };
 
 // Stores both targets, the mode and the exam date in the first row of tab_plan (made when
 // the table is empty), leaving the exam settings alone. Refuses, storing nothing, a target
-// that is not a whole number of at most three digits and a date that is not a date.
+// that is not a whole number of at most three digits, a date that is not a date and a
+// retention target outside 0.70 to 0.97.
 Status saveStudyPlan(Database &db, const PlanInput &input);
 
 } // namespace vorlane

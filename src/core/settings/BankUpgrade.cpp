@@ -4,6 +4,7 @@
 #include "core/store/Database.h"
 #include "core/store/QuestionCounts.h"
 #include "core/store/StoreError.h"
+#include "core/study/StudyHistory.h"
 
 #include <QFileInfo>
 #include <QHash>
@@ -227,6 +228,9 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath)
         // Rows already in the bank (a chapter, a law, an article) gain questions they do not count
         // yet; the file's own counters describe only the file. Every count comes from the rows.
         QuestionCounts(m_db).recountAll();
+        // Questions merged in with answers of their own get the history and memory that
+        // recording would have given them.
+        study::fillHistoryFromAnswers(m_db);
         done.questionsAdded = int(
             m_db.scalar(QStringLiteral("SELECT count(*) FROM main.tab_answ")).toLongLong() - questionsBefore);
         transaction.commit();

@@ -5,6 +5,7 @@
 #include "core/store/QuestionCounts.h"
 #include "core/store/Schema.h"
 #include "core/store/StoreError.h"
+#include "core/study/StudyHistory.h"
 
 #include <QHash>
 #include <QSet>
@@ -65,6 +66,7 @@ public:
     void examPoints();
     void papers();
     void dailyLog();
+    void study();
 
 private:
     void count(CheckFinding kind, int rows = 1)
@@ -260,6 +262,23 @@ void Checker::dailyLog()
     count(CheckFinding::ImpossibleLogDay, int(m_report.impossibleDays.size()));
 }
 
+void Checker::study()
+{
+    count(CheckFinding::HistoryMissing, int(study::fillHistoryFromAnswers(m_db).size()));
+    const QHash<QString, study::StoredMemory> truth = study::memoryFromHistory(m_db);
+    const QHash<QString, study::StoredMemory> stored = study::storedMemory(m_db);
+    int differing = 0;
+    for (auto it = truth.cbegin(); it != truth.cend(); ++it) {
+        const auto found = stored.constFind(it.key());
+        differing += found == stored.cend() || !found->sameAs(*it);
+    }
+    for (auto it = stored.cbegin(); it != stored.cend(); ++it)
+        differing += !truth.contains(it.key());
+    if (differing > 0)
+        study::writeMemory(m_db, truth);
+    count(CheckFinding::MemoryStates, differing);
+}
+
 // Runs every rebuilding step inside the caller's transaction; returns whether anything
 // differed.
 bool rebuild(Database &db, BankCheckReport &report, const CheckProgress &progress)
@@ -275,6 +294,8 @@ bool rebuild(Database &db, BankCheckReport &report, const CheckProgress &progres
     checker.examPoints();
     progress(80, QStringLiteral("正在核对试卷列表…"));
     checker.papers();
+    progress(84, QStringLiteral("正在核对记忆状态…"));
+    checker.study();
     progress(90, QStringLiteral("正在检查每日记录…"));
     checker.dailyLog();
     return report.repairedAnything();
@@ -327,6 +348,10 @@ QString BankCheckReport::findingText(CheckFinding kind)
         return QStringLiteral("有试卷内容不在试卷列表中");
     case CheckFinding::ImpossibleLogDay:
         return QStringLiteral("每日记录中数字不可能的日子");
+    case CheckFinding::HistoryMissing:
+        return QStringLiteral("做过的题没有答题记录（已按最后一次答案补记）");
+    case CheckFinding::MemoryStates:
+        return QStringLiteral("题目的记忆状态与答题记录不符");
     }
     return {};
 }

@@ -25,6 +25,8 @@ enum class CheckFinding {
     PaperRowWithoutTable, // a tab_cj row whose paper table is gone
     PaperTableWithoutRow, // a paper table without its tab_cj row
     ImpossibleLogDay, // a tab_rz day with a negative figure, B2 > B1 or A3 > A2: reported, kept
+    HistoryMissing, // an answered question with no row in tab_history: one is filled in
+    MemoryStates, // tab_memory: a state the history does not make (or none where it makes one)
 };
 
 struct BankCheckReport

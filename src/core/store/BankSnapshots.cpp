@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/store/Database.h"
+#include "core/store/Migrations.h"
 #include "core/store/Schema.h"
 #include "core/store/StoreError.h"
 
@@ -375,6 +376,10 @@ Status BankSnapshots::restore(Database &db, const SnapshotInfo &snapshot)
     } catch (const StoreError &) {
         // The restored content is complete either way; the journal only affects speed.
     }
+    // A snapshot from before the program's last change of tables is brought forward as at
+    // opening, so that the history and memory states exist and follow from its answers.
+    if (const Status migrated = migrateBank(db); !migrated)
+        return migrated;
     thin(*beforePath);
     return {};
 }

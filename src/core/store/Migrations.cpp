@@ -3,6 +3,7 @@
 #include "core/store/Database.h"
 #include "core/store/Schema.h"
 #include "core/store/StoreError.h"
+#include "core/study/StudyHistory.h"
 
 namespace vorlane {
 
@@ -12,7 +13,14 @@ struct Migration
 {
     int version; // the version the bank has after this step
     const char *sql; // the statements; empty when only the number changes
+    void (*fill)(Database &) = nullptr; // what SQL alone cannot do, after the statements
 };
+
+// Step 3: a bank with months of answers does not start from nothing.
+void fillStudyHistory(Database &db)
+{
+    study::fillHistoryFromAnswers(db);
+}
 
 const char FavouritesStepSql[]
     = "CREATE TABLE IF NOT EXISTS tab_fav (A1 TEXT PRIMARY KEY, D1 TEXT);"
@@ -27,9 +35,8 @@ constexpr Migration Migrations[] = {
         "CREATE TABLE IF NOT EXISTS tab_sitting (A1 TEXT COLLATE NOCASE PRIMARY KEY, subject INTEGER, used "
         "INTEGER DEFAULT "
         "0);" },
-    // PLACEHOLDER for the study engine's step (tab_history, tab_memory), which is numbered 3 and
-    // lands from its own branch; this empty entry only keeps the numbering whole until then.
-    { 3, "" },
+    // Every counted answer and the memory state of every answered question (the study engine).
+    { 3, bank::StudyTablesSql, fillStudyHistory },
     // The candidate's own marks: favourite questions, the display settings and where recitation
     // stopped in each chapter. Rows of the candidate's, so an upgrade merge never touches them.
     { 4, FavouritesStepSql },
@@ -62,7 +69,7 @@ Status migrateBank(Database &db, bool writable)
             return {};
         bool changesTables = false;
         for (const Migration &step : Migrations)
-            changesTables |= step.version > version && step.sql[0] != '\0';
+            changesTables |= step.version > version && (step.sql[0] != '\0' || step.fill);
         if (!writable) {
             if (changesTables)
                 return Status::failure(
@@ -70,9 +77,14 @@ Status migrateBank(Database &db, bool writable)
             return {};
         }
         Transaction transaction(db);
-        for (const Migration &step : Migrations)
-            if (step.version > version && step.sql[0] != '\0')
+        for (const Migration &step : Migrations) {
+            if (step.version <= version)
+                continue;
+            if (step.sql[0] != '\0')
                 db.execScript(QString::fromUtf8(step.sql));
+            if (step.fill)
+                step.fill(db);
+        }
         // user_version takes no bound value; the number is the program's own constant.
         db.execScript(QStringLiteral("PRAGMA user_version=%1").arg(bank::SchemaVersion));
         transaction.commit();

@@ -151,6 +151,40 @@ CREATE TABLE tab_recite (
 
 } // namespace
 
+namespace bank {
+const char StudyTablesSql[] = R"sql(
+CREATE TABLE IF NOT EXISTS tab_history (
+  id       INTEGER PRIMARY KEY,
+  A1       TEXT NOT NULL,
+  at       TEXT NOT NULL,
+  answer   TEXT,
+  correct  INTEGER,
+  seconds  INTEGER,
+  place    TEXT,
+  paper    INTEGER,
+  rating   INTEGER,
+  filled   INTEGER DEFAULT 0
+);
+CREATE INDEX IF NOT EXISTS ix_history_question ON tab_history(A1);
+-- The questions never answered, in list order: the day's list takes the next few of a pool
+-- without reading the answered ones.
+CREATE INDEX IF NOT EXISTS ix_answ_unseen ON tab_answ(A13, A10, xx, A1) WHERE coalesce(E3,0)=0;
+-- The study engine's settings, one row: the retention target of the day's review list.
+CREATE TABLE IF NOT EXISTS tab_study (
+  Retention REAL
+);
+CREATE TABLE IF NOT EXISTS tab_memory (
+  A1       TEXT PRIMARY KEY,
+  S        REAL,
+  D        REAL,
+  last     TEXT,
+  reviews  INTEGER,
+  lapses   INTEGER,
+  due      TEXT
+);
+)sql";
+} // namespace bank
+
 const QStringList &fixedTableNames()
 {
     static const QStringList names = {
@@ -228,6 +262,7 @@ void createSchema(Database &db)
 {
     Transaction transaction(db);
     db.execScript(QString::fromUtf8(SchemaSql));
+    db.execScript(QString::fromUtf8(bank::StudyTablesSql));
     db.execScript(QStringLiteral("PRAGMA user_version=%1").arg(bank::SchemaVersion));
     transaction.commit();
 }

@@ -22,6 +22,8 @@ inline QByteArray password()
 }
 // The schema version stored in PRAGMA user_version.
 inline constexpr int SchemaVersion = 4;
+// The study engine's tables (schema step 3): every counted answer, and each question's memory.
+extern const char StudyTablesSql[];
 } // namespace bank
 
 // The fixed tables every bank carries.

@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/progress/Readiness.h"
 #include "core/progress/StudyPlan.h"
+#include "core/study/TodayReview.h"
 #include "ui/progress/ExamDateBox.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
@@ -13,6 +14,7 @@
 #include <QBarSet>
 #include <QButtonGroup>
 #include <QChartView>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -42,6 +45,23 @@ QLineEdit *makeTargetEdit(const char *name, QWidget *parent)
     edit->setFixedWidth(52);
     edit->setAlignment(Qt::AlignRight);
     return edit;
+}
+
+// A dashed level across the bars of a chart, on a hidden axis spanning their categories.
+void addLevelLine(QChart *chart, QValueAxis *axisY, double value, int categories, const QString &name)
+{
+    auto *line = new QLineSeries(chart);
+    line->setName(name);
+    line->setPen(QPen(QColor(220, 40, 40), 2, Qt::DashLine));
+    line->append(-0.5, value);
+    line->append(categories - 0.5, value);
+    chart->addSeries(line);
+    line->attachAxis(axisY);
+    auto *lineX = new QValueAxis(chart);
+    lineX->setRange(-0.5, categories - 0.5);
+    lineX->setVisible(false);
+    chart->addAxis(lineX, Qt::AlignBottom);
+    line->attachAxis(lineX);
 }
 
 } // namespace
@@ -83,10 +103,17 @@ StudyPlanWindow::StudyPlanWindow(UiContext &context, QWidget *parent)
     m_readinessChart = new QChartView(new QChart, readinessGroup);
     m_readinessChart->setObjectName(QStringLiteral("planReadinessChart"));
     m_readinessChart->setRenderHint(QPainter::Antialiasing);
-    m_readinessChart->setMinimumHeight(compact ? 150 : 190);
+    m_workloadChart = new QChartView(new QChart, readinessGroup);
+    m_workloadChart->setObjectName(QStringLiteral("planWorkloadChart"));
+    m_workloadChart->setRenderHint(QPainter::Antialiasing);
+    auto *charts = new QTabWidget(readinessGroup);
+    charts->setObjectName(QStringLiteral("planCharts"));
+    charts->addTab(m_readinessChart, tr("最近做题"));
+    charts->addTab(m_workloadChart, tr("考前复习量"));
+    charts->setMinimumHeight(compact ? 170 : 210);
     auto *readinessLayout = new QVBoxLayout(readinessGroup);
     readinessLayout->addWidget(m_readiness);
-    readinessLayout->addWidget(m_readinessChart, 1);
+    readinessLayout->addWidget(charts, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(makeCountdown());
@@ -150,6 +177,16 @@ QGroupBox *StudyPlanWindow::makeModeGroup()
         grid->addWidget(new QLabel(unit, m_modeGroup), row, 3);
         ++row;
     }
+    // The chance of recall 今日复习 keeps every question above, on every day and the exam day.
+    m_retention = new QDoubleSpinBox(m_modeGroup);
+    m_retention->setObjectName(QStringLiteral("planRetention"));
+    m_retention->setRange(StudyPlan::LeastRetention, StudyPlan::MostRetention);
+    m_retention->setSingleStep(0.01);
+    m_retention->setDecimals(2);
+    m_retention->setFixedWidth(70);
+    grid->addWidget(new QLabel(tr("今日复习的目标记忆率"), m_modeGroup), row, 0);
+    grid->addWidget(m_retention, row, 2);
+    grid->addWidget(new QLabel(tr("（0.70 至 0.97）"), m_modeGroup), row, 3, 1, 2);
     grid->setColumnStretch(4, 1);
     grid->setColumnMinimumWidth(0, 200);
     connect(m_modes, &QButtonGroup::idClicked, this, [this](int mode) { selectMode(mode); });
@@ -167,10 +204,12 @@ void StudyPlanWindow::loadPlan()
     m_amount->setText(QString::number(plan->planAmount));
     m_minutes->setText(QString::number(plan->planTime));
     m_examDate->setText(plan->examDateText);
+    m_retention->setValue(plan->retention);
     if (QAbstractButton *mode = m_modes->button(plan->planMark))
         mode->setChecked(true);
-    // Viewing: date and mode wait for "设定"; both target boxes start enabled.
+    // Viewing: date, mode and retention wait for "设定"; both target boxes start enabled.
     m_examDate->setEnabled(false);
+    m_retention->setEnabled(false);
     setModeEnabled(false);
     m_amount->setEnabled(true);
     m_minutes->setEnabled(true);
@@ -212,13 +251,14 @@ void StudyPlanWindow::setOrSave()
         m_editing = true;
         m_setSave->setText(tr("保存"));
         m_examDate->setEnabled(true);
+        m_retention->setEnabled(true);
         setModeEnabled(true);
         if (mode >= 0)
             (mode == StudyPlan::ByMinutes ? m_minutes : m_amount)->setEnabled(true);
         return;
     }
-    const Status saved
-        = saveStudyPlan(m_context.db, { mode, m_amount->text(), m_minutes->text(), m_examDate->text() });
+    const Status saved = saveStudyPlan(m_context.db,
+        { mode, m_amount->text(), m_minutes->text(), m_examDate->text(), m_retention->value() });
     if (!saved) {
         // Still editing, so the user can mend what was refused.
         m_context.prompt.ask(tr("提示"), saved.reason(), PromptDialog::Single, PromptDialog::Information);
@@ -228,6 +268,7 @@ void StudyPlanWindow::setOrSave()
     m_editing = false;
     m_setSave->setText(tr("设定"));
     m_examDate->setEnabled(false);
+    m_retention->setEnabled(false);
     setModeEnabled(false);
     const Result<StudyPlan> stored = readStudyPlan(m_context.db);
     if (stored)
@@ -245,6 +286,59 @@ void StudyPlanWindow::showReadiness()
     }
     m_readiness->setText(readiness->sentences().join(QLatin1Char('\n')));
     fillReadinessChart(*readiness);
+    fillWorkloadChart();
+}
+
+void StudyPlanWindow::fillWorkloadChart()
+{
+    QChart *chart = m_workloadChart->chart();
+    chart->removeAllSeries();
+    for (QAbstractAxis *axis : chart->axes())
+        chart->removeAxis(axis);
+    chart->setMargins(QMargins(4, 2, 4, 2));
+    chart->legend()->setVisible(false);
+    const QDate today = m_context.clock.today();
+    const Result<QList<int>> workload = study::reviewWorkloadUntilExam(m_context.db, today);
+    const Result<StudyPlan> plan = readStudyPlan(m_context.db);
+    if (!workload || !plan || workload->isEmpty()) {
+        chart->setTitle(tr("无法计算考前复习量。"));
+        return;
+    }
+    const bool examAhead = plan->examDate.isValid() && plan->examDate > today;
+    chart->setTitle(examAhead ? tr("到考试为止每天的复习量（含新题，共 %1 天）").arg(workload->size())
+                              : tr("今后 %1 天每天的复习量（含新题；未设考试日）").arg(workload->size()));
+    auto *set = new QBarSet(tr("复习量"));
+    set->setColor(QColor(70, 150, 110));
+    QStringList days;
+    int largest = 0;
+    for (int i = 0; i < workload->size(); ++i) {
+        set->append(workload->at(i));
+        largest = qMax(largest, workload->at(i));
+        // Every seventh day named, so that two months fit the width.
+        // (The axis wants its names different: the others are zero-width spaces, one more each.)
+        days << (i % 7 == 0 ? today.addDays(i).toString(QStringLiteral("M/d")) : QString(i, QChar(0x200B)));
+    }
+    auto *bars = new QBarSeries(chart);
+    bars->append(set);
+    bars->setBarWidth(0.9);
+    chart->addSeries(bars);
+    auto *axisX = new QBarCategoryAxis(chart);
+    axisX->append(days);
+    QFont small = axisX->labelsFont();
+    small.setPointSize(8);
+    axisX->setLabelsFont(small);
+    auto *axisY = new QValueAxis(chart);
+    axisY->setLabelFormat(QStringLiteral("%d"));
+    axisY->setLabelsFont(small);
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    bars->attachAxis(axisX);
+    bars->attachAxis(axisY);
+    // The day's budget as the review list fills it.
+    addLevelLine(chart, axisY, plan->dailyAnswers(), int(workload->size()), tr("每天预算"));
+    axisY->setRange(0, qMax<double>(5, qMax(largest, plan->dailyAnswers()) * 1.15));
+    axisY->applyNiceNumbers();
+    axisY->setTickCount(m_context.state.compactLayout() ? 3 : 5);
 }
 
 void StudyPlanWindow::fillReadinessChart(const Readiness &readiness)
@@ -296,20 +390,8 @@ void StudyPlanWindow::fillReadinessChart(const Readiness &readiness)
 
     // The pace that would still see every question before the exam, as a line across.
     if (readiness.neededPerDay && readiness.neverAnswered > 0) {
-        auto *needed = new QLineSeries(chart);
-        needed->setName(tr("考前做完所需"));
-        needed->setPen(QPen(QColor(220, 40, 40), 2, Qt::DashLine));
-        const double value = double(*readiness.neededPerDay);
-        needed->append(-0.5, value);
-        needed->append(readiness.dailyAnswers.size() - 0.5, value);
-        chart->addSeries(needed);
-        needed->attachAxis(axisY);
-        // The line spans the bars' categories on a hidden axis of its own.
-        auto *lineX = new QValueAxis(chart);
-        lineX->setRange(-0.5, readiness.dailyAnswers.size() - 0.5);
-        lineX->setVisible(false);
-        chart->addAxis(lineX, Qt::AlignBottom);
-        needed->attachAxis(lineX);
+        addLevelLine(chart, axisY, double(*readiness.neededPerDay), int(readiness.dailyAnswers.size()),
+            tr("考前做完所需"));
         largest = qMax<qint64>(largest, *readiness.neededPerDay);
     }
     // Whole questions between the ticks (1, 2 or 5 times a power of ten), never 7.5 or 22.5.

@@ -4,6 +4,7 @@
 
 class QButtonGroup;
 class QChartView;
+class QDoubleSpinBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -18,8 +19,9 @@ namespace vorlane::ui {
 class ExamDateBox;
 struct UiContext;
 
-// "学习计划": the days left until the exam, the daily target and the exam date, and how ready
-// the candidate is. Opens viewing; "设定" starts editing, "保存" stores the plan.
+// "学习计划": the days left until the exam, the daily target, the exam date and the retention
+// target of 今日复习, how ready the candidate is and the reviews each day until the exam.
+// Opens viewing; "设定" starts editing, "保存" stores the plan.
 class StudyPlanWindow : public QDialog
 {
 public:
@@ -34,6 +36,7 @@ private:
     void showCountdown(const QString &dateText);
     void showReadiness();
     void fillReadinessChart(const Readiness &readiness);
+    void fillWorkloadChart();
     void setModeEnabled(bool on);
     void selectMode(int mode);
     void setOrSave();
@@ -48,9 +51,11 @@ private:
     QButtonGroup *m_modes = nullptr;
     QLineEdit *m_amount = nullptr;
     QLineEdit *m_minutes = nullptr;
+    QDoubleSpinBox *m_retention = nullptr;
     QPushButton *m_setSave = nullptr;
     QLabel *m_readiness = nullptr;
     QChartView *m_readinessChart = nullptr;
+    QChartView *m_workloadChart = nullptr;
 };
 
 } // namespace vorlane::ui

@@ -1,0 +1,271 @@
+#include "core/study/TodayReview.h"
+
+#include "core/Subject.h"
+#include "core/exam/PaperGenerator.h"
+#include "core/progress/StudyPlan.h"
+#include "core/store/Database.h"
+#include "core/store/StoreError.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <tuple>
+
+namespace vorlane::study {
+
+namespace {
+
+// Questions whose recall is above the target on every day until the exam are not read
+// further: the list and the chart need only the others.
+struct Loaded
+{
+    PoolWeights weights;
+    StudyPlan plan;
+    DayPlanInput input;
+    QList<QString> seenIds; // index = ReviewItem::key for the seen ones
+    std::vector<ReviewItem> seen;
+    std::vector<StoredMemory> states; // every state, for the chart
+    QHash<QString, qint64> unseenByPool;
+};
+
+Loaded load(Database &db, const QDate &today, bool keepStates)
+{
+    Loaded loaded;
+    const Result<StudyPlan> plan = readStudyPlan(db);
+    if (!plan)
+        throw StoreError(plan.status().detail().isEmpty() ? plan.reason() : plan.status().detail());
+    loaded.plan = *plan;
+    const Result<PoolWeights> weights = readPoolWeights(db);
+    if (!weights)
+        throw StoreError(weights.status().detail().isEmpty() ? weights.reason() : weights.status().detail());
+    loaded.weights = *weights;
+    DayPlanInput &input = loaded.input;
+    input.today = today.toJulianDay();
+    input.examDay = plan->examDate.isValid() && plan->examDate > today ? plan->examDate.toJulianDay() : 0;
+    input.retention = plan->retention;
+    input.budget = plan->dailyAnswers();
+
+    // The memory table alone first: a state not yet below the target, nor below it on the
+    // exam day, cannot be on the list, and its question's row need not be read.
+    const MemoryModel model;
+    QList<QString> candidates;
+    QList<StoredMemory> candidateStates;
+    {
+        Statement rows
+            = db.prepare(QStringLiteral("SELECT A1, S, D, last, reviews, lapses, due FROM tab_memory"));
+        while (rows.next()) {
+            StoredMemory m;
+            m.state.stability = rows.real(1);
+            m.state.difficulty = rows.real(2);
+            m.lastDay = dayNumber(rows.text(3));
+            m.reviews = int(rows.integer(4));
+            m.lapses = int(rows.integer(5));
+            m.dueDay = dayNumber(rows.text(6));
+            if (m.state.isNew() || m.lastDay == 0)
+                continue;
+            if (keepStates)
+                loaded.states.push_back(m);
+            const qint64 horizon = input.examDay ? input.examDay : input.today;
+            if (model.recall(double(horizon - m.lastDay), m.state.stability) >= input.retention)
+                continue;
+            candidates << rows.text(0);
+            candidateStates << m;
+        }
+    }
+    Statement question = db.cached("SELECT A13, A10, coalesce(F1,0) FROM tab_answ WHERE A1=?1");
+    for (qsizetype i = 0; i < candidates.size(); ++i) {
+        question.bind(1, candidates.at(i));
+        if (question.next() && question.integer(2) != 1) {
+            loaded.seen.push_back({ int(loaded.seenIds.size()),
+                loaded.weights.weightOf(int(question.integer(0)), question.text(1)), candidateStates.at(i) });
+            loaded.seenIds << candidates.at(i);
+        }
+        question.reset();
+    }
+
+    // Never-answered questions per pool, from the index that holds only them (a voided one
+    // among them is counted; it is never listed).
+    Statement pools = db.prepare(QStringLiteral("SELECT A13, substr(A10,1,2), count(*) FROM tab_answ "
+                                                "INDEXED BY ix_answ_unseen WHERE coalesce(E3,0)=0 "
+                                                "GROUP BY A13, substr(A10,1,2)"));
+    while (pools.next()) {
+        const QString key = PoolWeights::key(int(pools.integer(0)), pools.text(1));
+        loaded.unseenByPool.insert(key, pools.integer(2));
+        // With an exam ahead only what a paper draws sets the pace; the rest comes when time is spare.
+        if (!input.examDay || loaded.weights.byPool.value(key) > 0)
+            input.unseen += pools.integer(2);
+    }
+    return loaded;
+}
+
+// The never-answered questions that may come in today: the pools a paper counts most first,
+// chapter by chapter within a pool, at most the day's budget.
+std::vector<ReviewItem> freshQuestions(Database &db, const Loaded &loaded, QList<QString> &ids)
+{
+    struct Pool
+    {
+        int type;
+        QString prefix;
+        double weight;
+    };
+    QList<Pool> pools;
+    for (auto it = loaded.unseenByPool.cbegin(); it != loaded.unseenByPool.cend(); ++it) {
+        const int type = it.key().section(QLatin1Char('|'), 0, 0).toInt();
+        const QString prefix = it.key().section(QLatin1Char('|'), 1);
+        pools.append({ type, prefix, loaded.weights.weightOf(type, prefix) });
+    }
+    std::sort(pools.begin(), pools.end(), [](const Pool &a, const Pool &b) {
+        return a.weight != b.weight ? a.weight > b.weight
+                                    : std::tie(a.prefix, a.type) < std::tie(b.prefix, b.type);
+    });
+    std::vector<ReviewItem> fresh;
+    const int budget = loaded.input.budget;
+    Statement next = db.cached("SELECT A1 FROM tab_answ INDEXED BY ix_answ_unseen WHERE A13=?1 AND A10 >= ?2 "
+                               "AND A10 < ?2 || x'ff' AND coalesce(E3,0)=0 AND coalesce(F1,0)<>1 "
+                               "ORDER BY A13, A10, xx, A1 LIMIT ?3");
+    for (const Pool &pool : std::as_const(pools)) {
+        if (int(fresh.size()) >= budget)
+            break;
+        next.bindAll({ pool.type, pool.prefix, budget - int(fresh.size()) });
+        while (next.next()) {
+            fresh.push_back({ int(ids.size()), pool.weight, {} });
+            ids << next.text(0);
+        }
+        next.reset();
+    }
+    return fresh;
+}
+
+} // namespace
+
+QString PoolWeights::key(int type, QStringView chapter)
+{
+    return QString::number(type) + QLatin1Char('|') + chapter.left(2).toString().toUpper();
+}
+
+double PoolWeights::weightOf(int type, QStringView chapter) const
+{
+    const double weight = byPool.value(key(type, chapter));
+    return weight > 0 ? weight : floor;
+}
+
+Result<PoolWeights> readPoolWeights(Database &db)
+{
+    PoolWeights weights;
+    try {
+        QHash<QString, qint64> poolSizes;
+        // From the type index alone, voided questions included: they are few, and reading the
+        // rows for them would cost a pass over the whole bank.
+        Statement sizes = db.prepare(QStringLiteral("SELECT A13, substr(A10,1,2), count(*) FROM tab_answ "
+                                                    "INDEXED BY ix_answ_type GROUP BY A13, substr(A10,1,2)"));
+        while (sizes.next())
+            poolSizes.insert(PoolWeights::key(int(sizes.integer(0)), sizes.text(1)), sizes.integer(2));
+        double least = 0;
+        for (int number = 1; number <= Subject::Count; ++number) {
+            const Subject subject = Subject::fromNumber(number);
+            Statement types
+                = db.prepare(QStringLiteral("SELECT A1, coalesce(B3,0) FROM ") + subject.typeTable());
+            while (types.next()) {
+                const int type = int(types.integer(0));
+                const double points = double(types.integer(1));
+                for (const exam::DrawGroup &group : exam::drawGroups(number, type)) {
+                    const QString key = PoolWeights::key(type, group.prefix);
+                    const qint64 size = poolSizes.value(key);
+                    if (size <= 0 || points <= 0 || group.count <= 0)
+                        continue;
+                    // A paper draws min(count, size) of the pool's questions.
+                    const double weight = points * double(std::min<qint64>(group.count, size)) / double(size);
+                    weights.byPool[key] += weight;
+                    least = least > 0 ? std::min(least, weights.byPool[key]) : weights.byPool[key];
+                }
+            }
+        }
+        weights.floor = least > 0 ? least / 1000.0 : 1.0;
+    } catch (const StoreError &error) {
+        return storeFailure(error, StoreAction::Read);
+    }
+    return weights;
+}
+
+QString reviewReasonText(ReviewReason reason)
+{
+    switch (reason) {
+    case ReviewReason::Due:
+        return QStringLiteral("到期");
+    case ReviewReason::ExamSafety:
+        return QStringLiteral("考前巩固");
+    case ReviewReason::New:
+        return QStringLiteral("新题");
+    }
+    return {};
+}
+
+QString reviewSummaryText(int answered, int right, const TodayReview &tomorrow)
+{
+    QString text = QStringLiteral("本次复习答了 %1 题，答对 %2 题。").arg(answered).arg(right);
+    if (tomorrow.items.isEmpty())
+        return text + QStringLiteral("明天没有要复习的题。");
+    return text
+        + QStringLiteral("明天要复习 %1 题（到期 %2，考前巩固 %3，新题 %4）。")
+              .arg(tomorrow.items.size())
+              .arg(tomorrow.due)
+              .arg(tomorrow.examSafety)
+              .arg(tomorrow.fresh);
+}
+
+QStringList TodayReview::questionIds() const
+{
+    QStringList ids;
+    ids.reserve(items.size());
+    for (const TodayReviewItem &item : items)
+        ids << item.questionId;
+    return ids;
+}
+
+QString TodayReview::reasonOf(const QString &questionId) const
+{
+    for (const TodayReviewItem &item : items)
+        if (item.questionId == questionId)
+            return reviewReasonText(item.reason);
+    return {};
+}
+
+Result<TodayReview> buildTodayReview(Database &db, const QDate &today)
+{
+    TodayReview review;
+    try {
+        const Loaded loaded = load(db, today, false);
+        QList<QString> freshIds;
+        const std::vector<ReviewItem> fresh = freshQuestions(db, loaded, freshIds);
+        const std::vector<PlannedReview> day = planDay(loaded.seen, fresh, loaded.input);
+        review.budget = loaded.input.budget;
+        review.retention = loaded.input.retention;
+        if (loaded.input.examDay)
+            review.examDate = QDate::fromJulianDay(loaded.input.examDay);
+        for (const PlannedReview &planned : day) {
+            const bool isNew = planned.reason == ReviewReason::New;
+            review.items.append({ isNew ? freshIds.at(planned.key) : loaded.seenIds.at(planned.key),
+                planned.reason, planned.gain });
+            review.due += planned.reason == ReviewReason::Due;
+            review.examSafety += planned.reason == ReviewReason::ExamSafety;
+            review.fresh += isNew;
+        }
+    } catch (const StoreError &error) {
+        return storeFailure(error, StoreAction::Read);
+    }
+    return review;
+}
+
+Result<QList<int>> reviewWorkloadUntilExam(Database &db, const QDate &today)
+{
+    try {
+        const Loaded loaded = load(db, today, true);
+        const int days = loaded.input.examDay ? int(loaded.input.examDay - loaded.input.today) : 30;
+        const std::vector<int> load = reviewWorkload(loaded.states, loaded.input, days);
+        return QList<int>(load.cbegin(), load.cend());
+    } catch (const StoreError &error) {
+        return storeFailure(error, StoreAction::Read);
+    }
+}
+
+} // namespace vorlane::study
