@@ -99,6 +99,13 @@ void CatalogueWindow::buildLayout()
 
     m_totals = new QWidget(this);
     m_totals->setObjectName(QStringLiteral("catalogueTotals"));
+    // The totals stand on the picture's pale panel, by night too: dark ink, whatever the palette.
+    QPalette ink = m_totals->palette();
+    for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text })
+        ink.setColor(role, QColor(0x1f2d3d));
+    ink.setColor(QPalette::Light, QColor(0x1f2d3d));
+    ink.setColor(QPalette::Dark, QColor(0x9aa6b4));
+    m_totals->setPalette(ink);
     m_totalQuestions = totalDisplay(QStringLiteral("totalQuestions"), m_totals);
     m_totalAnswers = totalDisplay(QStringLiteral("totalAnswers"), m_totals);
     m_totalWrong = totalDisplay(QStringLiteral("totalWrong"), m_totals);

@@ -133,9 +133,14 @@ void SystemSettingsWindow::buildTimesFace()
     const Subject named = Subject::fromNumber(subject, titles ? titles->value(subject) : QString());
     const QString name
         = named.hasOwnTitle() ? named.numeral() + QLatin1Char(' ') + named.shownTitle() : named.numeral();
-    placedLabel(name.isEmpty() ? tr("答题时间设置") : tr("答题时间设置（%1）").arg(name), "timesLabel", this,
-        12, TitleHeight + 1, Width - 24)
-        ->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    const QString heading = name.isEmpty() ? tr("答题时间设置") : tr("答题时间设置（%1）").arg(name);
+    QLabel *label = placedLabel(heading, "timesLabel", this, 12, TitleHeight + 1, Width - 24);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    // A long subject title is shortened with "…" where the line ends, never cut in a character.
+    label->setText(QFontMetrics(bold).elidedText(heading, Qt::ElideRight, label->width()));
+    label->setToolTip(heading);
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("timesArea"));
     m_scroll->setGeometry(8, TitleHeight + 22, Width - 16, 110);

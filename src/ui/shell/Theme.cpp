@@ -19,7 +19,8 @@ namespace {
 const char *const SongFaces[]
     = { "Noto Serif CJK SC", "Noto Serif CJK", "AR PL UMing CN", "Noto Sans CJK SC" };
 
-// The sheet names its colours by role ($paper, $ink, …); each look fills them in.
+// The sheet names its colours by role ($paper, $ink, …); each look fills them in. Number boxes
+// are left to the style: a border from a sheet takes their arrows away.
 const char StyleSheet[] = R"(
 QDialog, QMainWindow { background: $paper; }
 QToolTip { background: $tip; color: $ink; border: 1px solid $field; padding: 3px; }
@@ -31,12 +32,11 @@ QPushButton:hover { border-color: $navy; background: qlineargradient(x1:0, y1:0,
 QPushButton:pressed { background: $pressed; }
 QPushButton:focus { border: 1px solid $navy; }
 QPushButton:disabled { color: $disabledInk; border-color: $disabledBorder; background: $disabled; }
-QLineEdit, QSpinBox, QDoubleSpinBox, QComboBox, QDateEdit, QTextEdit, QPlainTextEdit {
+QLineEdit, QComboBox, QDateEdit, QTextEdit, QPlainTextEdit {
     background: $base; color: $ink; border: 1px solid $field; border-radius: 3px; padding: 1px 3px;
     selection-background-color: $navy; selection-color: #ffffff;
 }
-QLineEdit:focus, QSpinBox:focus, QDoubleSpinBox:focus, QComboBox:focus, QDateEdit:focus,
-QTextEdit:focus, QPlainTextEdit:focus { border-color: $navy; }
+QLineEdit:focus, QComboBox:focus, QDateEdit:focus, QTextEdit:focus, QPlainTextEdit:focus { border-color: $navy; }
 QComboBox QAbstractItemView { background: $base; color: $ink; selection-background-color: $navy; }
 QHeaderView::section {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 $headerTop, stop:1 $headerBottom);
