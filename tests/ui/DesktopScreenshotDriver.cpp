@@ -1,4 +1,5 @@
 #include "ShellFixture.h"
+#include "app/WindowOpeners.h"
 #include "UiTest.h"
 
 #include "core/exam/PaperGenerator.h"
@@ -15,7 +16,7 @@
 #include "ui/settings/SystemSettingsWindow.h"
 #include "ui/shell/InfoWindows.h"
 #include "ui/shell/Theme.h"
-#include "ui/widgets/PracticeWindow.h"
+#include "ui/practice/PracticeWindow.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -54,6 +55,7 @@ private slots:
         f.db = *Database::open(copy, bank::password());
         f.context = std::make_unique<ui::UiContext>(
             ui::UiContext { f.state, *f.db, f.clock, f.prompt, f.progress, f.modal });
+        app::installWindowOpeners(*f.context);
         f.state.display = look;
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QString layout = screen.width() <= 800 ? QStringLiteral("800") : QStringLiteral("1024");
@@ -88,9 +90,8 @@ private slots:
             shoot(recite, QStringLiteral("recite"));
         }
         {
-            f.state.practiceList = QuestionListQuery::chapter(PracticeMode::NewQuestions, chapter);
             ui::PracticeWindow practice(*f.context, ui::PracticeVariant::chapter());
-            QVERIFY(practice.openQuestionList());
+            QVERIFY(practice.openQuestionList(QuestionListQuery::chapter(PracticeMode::NewQuestions, chapter)));
             shoot(practice, QStringLiteral("practice"));
             if (auto *answer = practice.findChild<QAbstractButton *>(QStringLiteral("answerButton")))
                 answer->click();

@@ -16,8 +16,6 @@ class QTableView;
 namespace vorlane::ui {
 
 struct UiContext;
-class PracticeWindow;
-struct PracticeVariant;
 
 // The subject catalogue: chapters with their counters and the bank's totals, and the three
 // ways into practice. It hides while a practice window runs and refreshes when it shows again.
@@ -43,6 +41,7 @@ public:
     void startAtSubject(int subject) { m_startSubject = subject; }
 
     QString currentCode() const;
+    QString currentChapterName() const;
     bool selectCode(const QString &code);
     const QString &lastChapterCode() const { return m_lastChapterCode; }
     // "试题录入" for the current row and "导入试题"; the counters show again afterwards.
@@ -57,9 +56,6 @@ private:
     void buildLayout();
     void applyLayout();
     void showError(const QString &reason);
-    // Hides the catalogue while a practice window runs over the list; false when the list was
-    // empty or the window could not open (m_practiceFailed: it has said why).
-    bool runPractice(const QuestionListQuery &list, const PracticeVariant &variant, const QString &title = {});
     // Shown again after a practice, where it was, with the new counters.
     void comeBack();
 
@@ -67,7 +63,6 @@ private:
     QList<CatalogueRow> m_rows;
     QString m_lastChapterCode;
     int m_startSubject = 0;
-    bool m_practiceFailed = false;
     QPoint m_shownAt;
     QPixmap m_background;
     QTableView *m_grid = nullptr;

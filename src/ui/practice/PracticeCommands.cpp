@@ -1,5 +1,6 @@
 #include "ui/practice/PracticeCommands.h"
 
+#include "core/Subject.h"
 #include "ui/practice/CatalogueWindow.h"
 #include "ui/shell/CommandDispatcher.h"
 #include "ui/shell/ModalRunner.h"
@@ -9,14 +10,16 @@ namespace vorlane::ui {
 
 void addPracticeCommands(CommandDispatcher &dispatcher, UiContext &context, QWidget *menuWindow)
 {
-    for (int subject = 1; subject <= 5; ++subject) {
-        const QString word = subject == 1 ? QStringLiteral("lx") : QStringLiteral("lx%1").arg(subject);
-        dispatcher.add(word, CommandDispatcher::Cursor::Hourglass, [&context, menuWindow, subject] {
-            // The catalogue hides while practice runs; the runner waits until it is closed.
-            CatalogueWindow catalogue(context, menuWindow);
-            catalogue.startAtSubject(subject);
-            context.modal.run(catalogue);
-        });
+    for (const Subject &of : Subject::all()) {
+        const int subject = of.number();
+        dispatcher.add(of.practiceWord(), CommandDispatcher::Cursor::HourglassWhileCreating,
+            [&context, menuWindow, subject] {
+                // The catalogue hides while practice runs; the runner waits until it is closed.
+                CatalogueWindow catalogue(context, menuWindow);
+                catalogue.startAtSubject(subject);
+                CommandDispatcher::windowCreated();
+                context.modal.run(catalogue);
+            });
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/practice/PracticeSession.h"
+#include "ui/shell/PromptDialog.h"
 #include "ui/widgets/IndicatorBoard.h"
 
 #include <QDateTime>
@@ -21,6 +22,7 @@ namespace vorlane::ui {
 
 struct UiContext;
 class AnswerPanel;
+class AnswerSlide;
 
 // What the chapter practice window and the article practice window do differently.
 struct PracticeVariant
@@ -28,7 +30,8 @@ struct PracticeVariant
     int startPage = 0;
     QString voidCaption;
     QString emptySubmitText;
-    bool fillsNoticeBoard = true; // the chapter name; article practice leaves the opener's text
+    QString title;
+    bool keepsShortWordsWhole = true; // on the notice board: a chapter name, not an article title
     bool showsEditedNotice = true; // "本题被您修改过"
     bool typeNamesSelfAssessed = true; // the type filter renames the self-assessed page
     bool disablesExplanationOnShow = false; // "解析" as well as "考点" starts disabled
@@ -54,10 +57,10 @@ public:
     ~PracticeWindow() override;
 
     bool picturesLoaded() const { return m_picturesLoaded; }
-    // Opens the list of AppState::practiceList; true when it holds a question.
-    bool openQuestionList();
+    // Opens the list; true when it holds a question.
+    bool openQuestionList(const QuestionListQuery &list);
     bool listFailed() const { return m_listFailed; }
-    // The notice board's text, for openers whose variant does not fill it.
+    // The chapter name or the article title above the tools.
     void setNoticeBoard(const QString &text);
     QString noticeBoard() const;
 
@@ -74,6 +77,8 @@ public:
     void toggleAnswerView();
     void pressType(int typeId);
     void toggleVoid();
+    // 收藏 (F10): marks the question a favourite, or unmarks it.
+    void toggleFavourite();
     void openNote();
     void openExplanation();
     void openRelatedLaws();
@@ -102,9 +107,10 @@ private:
     void loadQuestionBody(const QuestionBody &body, bool composite);
     void applyToolButtons(const PracticeQuestion &question);
     void closeAnswerViewAtOnce();
+    void showVoided(bool voided);
     void updateClock();
     void showError(const QString &reason);
-    void notice(const QString &text, int icon);
+    void notice(const QString &text, PromptDialog::Icon icon);
 
     UiContext &m_context;
     PracticeVariant m_variant;
@@ -112,6 +118,7 @@ private:
     bool m_picturesLoaded = false;
     bool m_listFailed = false;
     bool m_finished = false;
+    bool m_shownVoided = false; // what the void button offers: 取消作废 when true
     QuestionBody m_body;
     QList<QuestionType> m_types;
     int m_pressedType = -1;
@@ -128,6 +135,7 @@ private:
     QTextBrowser *m_lower = nullptr;
     QWidget *m_questionArea = nullptr;
     QWidget *m_answerView = nullptr;
+    AnswerSlide *m_answerSlide = nullptr;
     QLabel *m_resultLine = nullptr;
     QLineEdit *m_yourAnswer = nullptr;
     QLineEdit *m_rightAnswer = nullptr;
@@ -154,6 +162,7 @@ private:
     QPushButton *m_desktop = nullptr;
     QPushButton *m_close = nullptr;
     QPushButton *m_void = nullptr;
+    QPushButton *m_favourite = nullptr;
     QPushButton *m_editQuestion = nullptr;
     QWidget *m_animation = nullptr;
 };

@@ -1,9 +1,10 @@
 // The practice window's widgets and their arrangement in the two screen layouts.
-#include "ui/widgets/PracticeWindow.h"
+#include "ui/practice/PracticeWindow.h"
 
 #include "core/AppState.h"
 #include "ui/shell/UiContext.h"
 #include "ui/widgets/AnswerPanel.h"
+#include "ui/widgets/AnswerSlide.h"
 #include "ui/widgets/CommandKeys.h"
 #include "ui/widgets/WindowFlags.h"
 
@@ -28,6 +29,8 @@ namespace {
 // A small mark that turns while the window is open, so the user sees the practice running.
 class TurningMark : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit TurningMark(QWidget *parent)
         : QWidget(parent)
@@ -83,8 +86,8 @@ void PracticeWindow::buildLayout()
 {
     setWindowFlags(FixedDialogFlags);
     // Disabled commands read grey, enabled ones black and blue under the mouse.
-    setStyleSheet(
-        QStringLiteral("QPushButton { color: black; padding: 2px 4px; } QPushButton:hover { color: blue; }"
+    setStyleSheet(QStringLiteral(
+        "QPushButton { color: palette(button-text); padding: 2px 4px; } QPushButton:hover { color: palette(link); }"
                        "QPushButton:disabled { color: gray; }"
                        "QGroupBox { margin-top: 8px; padding-top: 2px; }"));
 
@@ -121,7 +124,7 @@ void PracticeWindow::buildLayout()
     m_answerView->setObjectName(QStringLiteral("answerView"));
     m_answerView->setAutoFillBackground(true);
     m_answerView->setStyleSheet(
-        QStringLiteral("#answerView { background: #fdf8e4; border: 1px solid #b8a870; }"));
+        QStringLiteral("#answerView { background: palette(alternate-base); border: 1px solid #b8a870; }"));
     m_resultLine = new QLabel(m_answerView);
     m_resultLine->setObjectName(QStringLiteral("resultLine"));
     m_yourAnswer = new QLineEdit(m_answerView);
@@ -140,7 +143,7 @@ void PracticeWindow::buildLayout()
     viewLayout->addWidget(new QLabel(tr("正确答案："), m_answerView), 2, 0);
     viewLayout->addWidget(m_rightAnswer, 2, 1);
     viewLayout->setRowStretch(3, 1);
-    m_answerView->setGeometry(0, 0, 0, 0);
+    m_answerSlide = new AnswerSlide(m_answerView, m_questionArea);
 
     m_panel = new AnswerPanel(this);
 
@@ -190,6 +193,7 @@ void PracticeWindow::buildLayout()
     m_void = commandButton(m_variant.voidCaption, "voidButton", this);
     m_editQuestion = commandButton(tr("修改本题"), "editQuestionButton", this);
     m_editQuestion->setVisible(m_variant.showsEditedNotice); // chapter practice only
+    m_favourite = commandButton(tr("收藏"), "favouriteButton", this);
     // Every command has a key; Backspace, Enter and the letters stay the answer panel's.
     addCommandKey(m_previous, QKeySequence(Qt::Key_PageUp));
     addCommandKey(m_next, QKeySequence(Qt::Key_PageDown));
@@ -200,6 +204,7 @@ void PracticeWindow::buildLayout()
     addCommandKey(m_examPoints, QKeySequence(Qt::Key_F6));
     addCommandKey(m_void, QKeySequence(Qt::Key_F7));
     addCommandKey(m_settings, QKeySequence(Qt::Key_F8));
+    addCommandKey(m_favourite, QKeySequence(Qt::Key_F10));
     m_close->setToolTip(tr("关闭（Esc）"));
 
     // Header line over the question area; the boards, gauge and clock on the right.
@@ -208,6 +213,7 @@ void PracticeWindow::buildLayout()
     headerLine->addWidget(m_voidNotice);
     headerLine->addWidget(m_editedNotice);
     headerLine->addStretch();
+    headerLine->addWidget(m_favourite);
     auto *left = new QVBoxLayout;
     left->addLayout(headerLine);
     left->addWidget(m_questionArea, 1);
@@ -280,3 +286,5 @@ void PracticeWindow::buildTypeBoard()
 }
 
 } // namespace vorlane::ui
+
+#include "PracticeWindowLayout.moc"
