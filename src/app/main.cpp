@@ -218,8 +218,9 @@ int main(int argc, char *argv[])
     // copy finds its pictures, then leave.
     if (const QString file = qEnvironmentVariable("VORLANE_PROMPT_PROBE"); !file.isEmpty())
         QObject::connect(&menu, &ui::MenuWindow::shownAndPainted, &app, [prompt, file] {
-            const bool saved = prompt->picture(QObject::tr("提示"), QObject::tr("试看提示框"), ui::PromptDialog::Single,
-                                           ui::PromptDialog::Warning)
+            const bool saved = prompt
+                                   ->picture(QObject::tr("提示"), QObject::tr("试看提示框"),
+                                       ui::PromptDialog::Single, ui::PromptDialog::Warning)
                                    .save(file, "PNG");
             QCoreApplication::exit(saved ? 0 : 1);
         });
@@ -228,7 +229,8 @@ int main(int argc, char *argv[])
     ui::DailySnapshot daily(location.path, clock);
     QObject::connect(&menu, &ui::MenuWindow::shownAndPainted, &daily, [&daily] { daily.startIfDue(); });
     // A mock exam the program did not live to end is offered once, when the menu is first up.
-    if (!qEnvironmentVariableIsSet("VORLANE_STARTUP_PROBE") && !qEnvironmentVariableIsSet("VORLANE_PROMPT_PROBE")) {
+    if (!qEnvironmentVariableIsSet("VORLANE_STARTUP_PROBE")
+        && !qEnvironmentVariableIsSet("VORLANE_PROMPT_PROBE")) {
         auto offered = std::make_shared<bool>(false);
         QObject::connect(&menu, &ui::MenuWindow::shownAndPainted, &menu, [&context, &menu, offered] {
             if (*offered)

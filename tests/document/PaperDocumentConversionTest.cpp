@@ -132,7 +132,8 @@ private slots:
         const QString fonts = QString::fromUtf8(run(pdffonts, { pdf }, environment, &failure));
         QVERIFY2(!fonts.isEmpty(), qPrintable(failure));
         QVERIFY2(!fonts.contains(QStringLiteral("JP"), Qt::CaseInsensitive), qPrintable(fonts));
-        QVERIFY2(fonts.contains(QStringLiteral("SerifCJKsc-Regular"), Qt::CaseInsensitive), qPrintable(fonts));
+        QVERIFY2(
+            fonts.contains(QStringLiteral("SerifCJKsc-Regular"), Qt::CaseInsensitive), qPrintable(fonts));
         QVERIFY2(fonts.contains(QStringLiteral("SerifCJKsc-Bold"), Qt::CaseInsensitive), qPrintable(fonts));
     }
 };

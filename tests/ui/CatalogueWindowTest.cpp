@@ -3,8 +3,8 @@
 
 #include "core/practice/PracticeMarks.h"
 #include "ui/practice/CatalogueWindow.h"
-#include "ui/practice/ReciteWindow.h"
 #include "ui/practice/PracticeCommands.h"
+#include "ui/practice/ReciteWindow.h"
 #include "ui/settings/SystemSettingsWindow.h"
 #include "ui/shell/CommandDispatcher.h"
 
@@ -235,8 +235,10 @@ private slots:
         click(&catalogue, QStringLiteral("reciteArea"));
         QCOMPARE(position, 1);
         QCOMPARE(seen.size(), 2);
-        QVERIFY(seen.at(0).contains(QStringLiteral("题目 q001")) && seen.at(0).contains(QStringLiteral("正确答案：A")));
-        QVERIFY(seen.at(1).contains(QStringLiteral("题目 q002")) && seen.at(1).contains(QStringLiteral("解析甲")));
+        QVERIFY(seen.at(0).contains(QStringLiteral("题目 q001"))
+            && seen.at(0).contains(QStringLiteral("正确答案：A")));
+        QVERIFY(seen.at(1).contains(QStringLiteral("题目 q002"))
+            && seen.at(1).contains(QStringLiteral("解析甲")));
         QVERIFY(Favourites(bank.db(), bank.clock).contains(QStringLiteral("q002")).value());
         // Nothing of an answer was recorded.
         QCOMPARE(bank.integer(QStringLiteral("SELECT count(*) FROM tab_answ WHERE E1 > 0 OR E2 <> ''")), 0);

@@ -9,8 +9,8 @@
 #include "ui/exam/ExamWindow.h"
 #include "ui/laws/LawsBrowserWindow.h"
 #include "ui/practice/CatalogueGeometry.h"
-#include "ui/shell/CommandDispatcher.h"
 #include "ui/settings/SystemSettingsWindow.h"
+#include "ui/shell/CommandDispatcher.h"
 #include "ui/shell/MenuWindow.h"
 #include "ui/shell/Theme.h"
 #include "ui/shell/Translations.h"
@@ -21,11 +21,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
-#include <QRegularExpression>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTranslator>
 
@@ -61,8 +61,8 @@ private slots:
         ui::ExamPointPickerWindow picker(bank.context, ui::ExamPointPickerWindow::SelectionPage, {});
         ui::ExamPointPickerWindow usage(bank.context, ui::ExamPointPickerWindow::UsagePage, {});
         const int body = QFontInfo(QApplication::font()).pixelSize();
-        const QList<QLabel *> titles { child<QLabel>(entry, "entryTitle"), child<QLabel>(picker, "pickerTitle"),
-            child<QLabel>(usage, "pickerHelpTitle") };
+        const QList<QLabel *> titles { child<QLabel>(entry, "entryTitle"),
+            child<QLabel>(picker, "pickerTitle"), child<QLabel>(usage, "pickerHelpTitle") };
         for (QLabel *title : titles) {
             const int shown = QFontInfo(title->font()).pixelSize();
             QVERIFY2(shown > body && shown < body * 2,
@@ -76,7 +76,8 @@ private slots:
     void qtsOwnDialogsSpeakChinese()
     {
         const QList<QTranslator *> before = qApp->findChildren<QTranslator *>();
-        QVERIFY2(ui::installChineseTranslations(*qApp, QCoreApplication::applicationDirPath() + QLatin1Char('/')),
+        QVERIFY2(
+            ui::installChineseTranslations(*qApp, QCoreApplication::applicationDirPath() + QLatin1Char('/')),
             "Qt's Chinese catalogue is missing: qt6-translations-l10n (scripts/bootstrap)");
         QLineEdit edit;
         edit.setText(QStringLiteral("abc"));
@@ -86,7 +87,8 @@ private slots:
         for (const QAction *action : menu->actions())
             words << action->text();
         const QString all = words.join(QLatin1Char('|'));
-        QVERIFY2(all.contains(QStringLiteral("复制")) && all.contains(QStringLiteral("粘贴")), qPrintable(all));
+        QVERIFY2(
+            all.contains(QStringLiteral("复制")) && all.contains(QStringLiteral("粘贴")), qPrintable(all));
         QVERIFY2(!all.contains(QStringLiteral("Copy")), qPrintable(all));
 
         QFileDialog dialog(nullptr, QStringLiteral("导入试题"));
@@ -172,10 +174,12 @@ private slots:
     void theBoxShowsTheShippedPicture()
     {
         PracticeUiBank bank;
-        const QImage box = bank.prompt.picture(QStringLiteral("提示"), QStringLiteral("试看"),
-                                       ui::PromptDialog::Single, ui::PromptDialog::Warning)
+        const QImage box = bank.prompt
+                               .picture(QStringLiteral("提示"), QStringLiteral("试看"),
+                                   ui::PromptDialog::Single, ui::PromptDialog::Warning)
                                .toImage();
-        const QString file = QCoreApplication::applicationDirPath() + QStringLiteral("/pic/prompt_warning.png");
+        const QString file
+            = QCoreApplication::applicationDirPath() + QStringLiteral("/pic/prompt_warning.png");
         const QImage shipped = QImage(file).scaled(32, 32).convertToFormat(QImage::Format_ARGB32);
         QVERIFY2(!shipped.isNull(), qPrintable(file));
         // Where the picture is opaque, the box shows its pixels.
@@ -229,7 +233,8 @@ private slots:
             for (const QPushButton *button : window->findChildren<QPushButton *>())
                 if (!button->text().isEmpty() && !button->text().contains(QLatin1Char('<'))
                     && !button->text().contains(QLatin1Char('>')))
-                    words << button->text().remove(QRegularExpression(QStringLiteral("\\(&.\\)"))).remove(u' ');
+                    words
+                        << button->text().remove(QRegularExpression(QStringLiteral("\\(&.\\)"))).remove(u' ');
         words.removeDuplicates();
         QStringList missing;
         for (const QString &word : std::as_const(words))
@@ -238,7 +243,8 @@ private slots:
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
         for (const char *old : { "新题练习", "错题练习", "复习练习", "相关法规" })
             QVERIFY2(!help.contains(QString::fromUtf8(old)), old);
-        for (const char *feature : { "检查数据", "数据备份", "导入试题", "全文检索", "背题", "收藏", "夜间模式", "文字大小" })
+        for (const char *feature :
+            { "检查数据", "数据备份", "导入试题", "全文检索", "背题", "收藏", "夜间模式", "文字大小" })
             QVERIFY2(help.contains(QString::fromUtf8(feature)), feature);
     }
 
@@ -334,7 +340,8 @@ private slots:
         box->setCurrentIndex(0); // 不会
         click(window.get(), QStringLiteral("submitButton"));
         click(window.get(), QStringLiteral("answerButton"));
-        QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("yourAnswer"))->text(), QStringLiteral("不会"));
+        QCOMPARE(
+            window->findChild<QLineEdit *>(QStringLiteral("yourAnswer"))->text(), QStringLiteral("不会"));
         QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("rightAnswer"))->text(), QStringLiteral("会"));
     }
 

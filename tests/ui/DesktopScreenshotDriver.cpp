@@ -1,6 +1,6 @@
 #include "ShellFixture.h"
-#include "app/WindowOpeners.h"
 #include "UiTest.h"
+#include "app/WindowOpeners.h"
 
 #include "core/exam/PaperGenerator.h"
 #include "core/laws/BankSearch.h"
@@ -11,12 +11,12 @@
 #include "ui/laws/BankSearchWindow.h"
 #include "ui/laws/LawsBrowserWindow.h"
 #include "ui/practice/CatalogueWindow.h"
+#include "ui/practice/PracticeWindow.h"
 #include "ui/practice/ReciteWindow.h"
 #include "ui/progress/StudyPlanWindow.h"
 #include "ui/settings/SystemSettingsWindow.h"
 #include "ui/shell/InfoWindows.h"
 #include "ui/shell/Theme.h"
-#include "ui/practice/PracticeWindow.h"
 
 #include <QAbstractButton>
 #include <QFile>
@@ -66,9 +66,12 @@ private slots:
         auto shoot = [&](QWidget &window, const QString &what) {
             window.show();
             QTest::qWait(500);
-            if (window.frameGeometry().width() > screen.width() || window.frameGeometry().height() > screen.height())
-                tooLarge << QStringLiteral("%1 %2x%3").arg(what).arg(window.frameGeometry().width()).arg(
-                    window.frameGeometry().height());
+            if (window.frameGeometry().width() > screen.width()
+                || window.frameGeometry().height() > screen.height())
+                tooLarge << QStringLiteral("%1 %2x%3")
+                                .arg(what)
+                                .arg(window.frameGeometry().width())
+                                .arg(window.frameGeometry().height());
             QGuiApplication::primaryScreen()->grabWindow(0).save(
                 folder + QStringLiteral("/desktop%1-%2-%3.png").arg(layout, tag, what));
         };
@@ -91,7 +94,8 @@ private slots:
         }
         {
             ui::PracticeWindow practice(*f.context, ui::PracticeVariant::chapter());
-            QVERIFY(practice.openQuestionList(QuestionListQuery::chapter(PracticeMode::NewQuestions, chapter)));
+            QVERIFY(
+                practice.openQuestionList(QuestionListQuery::chapter(PracticeMode::NewQuestions, chapter)));
             shoot(practice, QStringLiteral("practice"));
             if (auto *answer = practice.findChild<QAbstractButton *>(QStringLiteral("answerButton")))
                 answer->click();

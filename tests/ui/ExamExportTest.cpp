@@ -55,7 +55,8 @@ struct ReviewedPaper
                 const char *names[] = { "exportWithAnswers", "exportWithoutAnswers", "exportWrongOnly" };
                 for (const char *button : names)
                     QVERIFY(child<QPushButton>(modal, button)->isVisible());
-                QTest::mouseClick(child<QPushButton>(modal, cancelContent ? "exportCancel" : names[int(content)]),
+                QTest::mouseClick(
+                    child<QPushButton>(modal, cancelContent ? "exportCancel" : names[int(content)]),
                     Qt::LeftButton);
                 return;
             }

@@ -330,7 +330,8 @@ private slots:
         QCOMPARE(f.prompt.askCount(), asked + (kept ? 0 : 2));
         if (!kept)
             QCOMPARE(f.prompt.lastText(),
-                QStringLiteral("本试卷成绩低于及格分数，关闭后将不予保存。\n若要先生成文档，请按“取消”返回。"));
+                QStringLiteral(
+                    "本试卷成绩低于及格分数，关闭后将不予保存。\n若要先生成文档，请按“取消”返回。"));
         QCOMPARE(f.db->tableExists(QStringLiteral("tab_exam1")), kept);
         QCOMPARE(f.scalar(QStringLiteral("SELECT count(*) FROM tab_cj")).toInt(), kept ? 1 : 0);
     }

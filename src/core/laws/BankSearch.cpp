@@ -52,7 +52,6 @@ const char *const TriggerNames[]
     = { "tab_ss_rule_ins", "tab_ss_rule_upd", "tab_ss_rule_del", "tab_ss_exer_ins", "tab_ss_exer_upd",
           "tab_ss_exer_del", "tab_ss_title_ins", "tab_ss_title_upd", "tab_ss_title_del" };
 
-
 } // namespace
 
 QStringList SearchResult::questionIds() const
@@ -245,8 +244,7 @@ Result<SearchResult> BankSearch::find(const QString &phrase, int limit)
             }
             if (ids.isEmpty())
                 continue;
-            const TextExcerpt around
-                = excerptAround(sourceText(kind, ref), phrase, LeadLength, StartLength);
+            const TextExcerpt around = excerptAround(sourceText(kind, ref), phrase, LeadLength, StartLength);
             for (const auto &[id, chapter] : ids) {
                 if (listed.contains(id))
                     continue;
@@ -255,8 +253,8 @@ Result<SearchResult> BankSearch::find(const QString &phrase, int limit)
                     return result;
                 }
                 listed.insert(id);
-                result.questions.append(SearchHit { SearchHit::Kind::Question, id, QString(), chapter.trimmed(),
-                    around.text, around.matchStart, around.matchLength });
+                result.questions.append(SearchHit { SearchHit::Kind::Question, id, QString(),
+                    chapter.trimmed(), around.text, around.matchStart, around.matchLength });
             }
         }
         result.moreQuestions = found.size() > limit;

@@ -15,7 +15,8 @@ Favourites::Favourites(Database &db, const Clock &clock)
 Result<bool> Favourites::contains(const QString &questionId)
 {
     try {
-        return m_db.scalar(QStringLiteral("SELECT count(*) FROM tab_fav WHERE A1 = ?1"), { questionId }).toInt()
+        return m_db.scalar(QStringLiteral("SELECT count(*) FROM tab_fav WHERE A1 = ?1"), { questionId })
+                   .toInt()
             > 0;
     } catch (const StoreError &error) {
         return storeFailure(error, StoreAction::Read);
@@ -71,7 +72,8 @@ RecitePositions::RecitePositions(Database &db)
 Result<QString> RecitePositions::lastShown(const QString &chapterCode)
 {
     try {
-        return m_db.scalar(QStringLiteral("SELECT A1 FROM tab_recite WHERE C1 = ?1"), { chapterCode }).toString();
+        return m_db.scalar(QStringLiteral("SELECT A1 FROM tab_recite WHERE C1 = ?1"), { chapterCode })
+            .toString();
     } catch (const StoreError &error) {
         return storeFailure(error, StoreAction::Read);
     }

@@ -29,7 +29,8 @@ Result<DisplaySettings> loadDisplaySettings(Database &db)
 {
     DisplaySettings settings;
     try {
-        Statement rows = db.prepare(QStringLiteral("SELECT name, value FROM tab_setting WHERE name IN (?1, ?2)"));
+        Statement rows
+            = db.prepare(QStringLiteral("SELECT name, value FROM tab_setting WHERE name IN (?1, ?2)"));
         rows.bind(1, TextSizeName).bind(2, NightThemeName);
         while (rows.next()) {
             bool number = false;
@@ -52,7 +53,8 @@ Status saveDisplaySettings(Database &db, const DisplaySettings &settings)
     try {
         Transaction transaction(db);
         // REPLACE, not an upsert: the SQLite inside SQLCipher predates ON CONFLICT … DO UPDATE.
-        const QString upsert = QStringLiteral("INSERT OR REPLACE INTO tab_setting (name, value) VALUES (?1, ?2)");
+        const QString upsert
+            = QStringLiteral("INSERT OR REPLACE INTO tab_setting (name, value) VALUES (?1, ?2)");
         db.exec(upsert, { TextSizeName, QString::number(int(settings.textSize)) });
         db.exec(upsert, { NightThemeName, QString::number(settings.nightTheme ? 2 : 1) });
         transaction.commit();

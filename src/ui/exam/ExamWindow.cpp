@@ -9,16 +9,16 @@
 #include "core/exam/PaperGenerator.h"
 #include "core/exam/StoredPapers.h"
 #include "core/log/Logging.h"
-#include "ui/exam/ExamWidgets.h"
 #include "core/practice/PracticeMarks.h"
+#include "ui/exam/ExamWidgets.h"
 #include "ui/exam/PaperExport.h"
-#include "ui/widgets/CommandKeys.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/ProgressStage.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
 #include "ui/widgets/AnswerPanel.h"
 #include "ui/widgets/AnswerSlide.h"
+#include "ui/widgets/CommandKeys.h"
 #include "ui/widgets/PracticeToolWindows.h"
 
 #include <QApplication>
@@ -180,7 +180,8 @@ void ExamWindow::updateFavouriteState()
 {
     if (m_paper.isNew() || m_current < 1)
         return;
-    const Result<bool> marked = Favourites(m_context.db, m_context.clock).contains(m_paper.question(m_current).id);
+    const Result<bool> marked
+        = Favourites(m_context.db, m_context.clock).contains(m_paper.question(m_current).id);
     m_favourite->setText(marked && *marked ? tr("取消收藏") : tr("收藏"));
 }
 
@@ -188,7 +189,8 @@ void ExamWindow::toggleFavourite()
 {
     if (m_paper.isNew() || m_current < 1)
         return;
-    const Result<bool> marked = Favourites(m_context.db, m_context.clock).toggle(m_paper.question(m_current).id);
+    const Result<bool> marked
+        = Favourites(m_context.db, m_context.clock).toggle(m_paper.question(m_current).id);
     if (!marked) {
         fail(marked.reason());
         return;

@@ -51,7 +51,8 @@ PaperExporter::PaperExporter(UiContext &context, QWidget *parent)
 
 QStringList PaperExporter::contentCaptions()
 {
-    return { QObject::tr("整套试卷（含答案）"), QObject::tr("只有题目（不含答案）"), QObject::tr("只含错题") };
+    return { QObject::tr("整套试卷（含答案）"), QObject::tr("只有题目（不含答案）"),
+        QObject::tr("只含错题") };
 }
 
 std::optional<exam::ExportContent> PaperExporter::askContent()
@@ -69,7 +70,8 @@ std::optional<exam::ExportContent> PaperExporter::askContent()
         auto *button = new QPushButton(captions.at(i), &dialog);
         button->setObjectName(QLatin1String(names[i]));
         button->setMinimumHeight(30);
-        QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, i] { dialog.done(QDialog::Accepted + 1 + i); });
+        QObject::connect(
+            button, &QPushButton::clicked, &dialog, [&dialog, i] { dialog.done(QDialog::Accepted + 1 + i); });
         layout->addWidget(button);
     }
     auto *cancel = new QPushButton(QObject::tr("取消"), &dialog);

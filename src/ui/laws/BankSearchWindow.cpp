@@ -36,7 +36,8 @@ public:
         QStyleOptionViewItem item(option);
         initStyleOption(&item, index);
         const QString text = item.text;
-        if (index.data(MarkRole).isNull() || mark.x() < 0 || mark.y() <= 0 || mark.x() + mark.y() > text.size()) {
+        if (index.data(MarkRole).isNull() || mark.x() < 0 || mark.y() <= 0
+            || mark.x() + mark.y() > text.size()) {
             QStyledItemDelegate::paint(painter, option, index);
             return;
         }
@@ -44,13 +45,16 @@ public:
         const QWidget *widget = item.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
-        const QRect area = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).adjusted(3, 0, -3, 0);
+        const QRect area
+            = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).adjusted(3, 0, -3, 0);
         const bool selected = item.state & QStyle::State_Selected;
         const QColor ink = item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
-        const QColor accent = selected ? ink : (nightThemeActive() ? QColor(0xf0a070) : QColor(theme::Cinnabar));
+        const QColor accent
+            = selected ? ink : (nightThemeActive() ? QColor(0xf0a070) : QColor(theme::Cinnabar));
         QFont bold = item.font;
         bold.setBold(true);
-        const QString parts[] = { text.left(mark.x()), text.mid(mark.x(), mark.y()), text.mid(mark.x() + mark.y()) };
+        const QString parts[]
+            = { text.left(mark.x()), text.mid(mark.x(), mark.y()), text.mid(mark.x() + mark.y()) };
         painter->save();
         painter->setClipRect(area);
         int x = area.left();
@@ -59,7 +63,8 @@ public:
             painter->setFont(font);
             painter->setPen(i == 1 ? accent : ink);
             const QFontMetrics metrics(font);
-            const QString shown = i == 2 ? metrics.elidedText(parts[i], Qt::ElideRight, area.right() - x) : parts[i];
+            const QString shown
+                = i == 2 ? metrics.elidedText(parts[i], Qt::ElideRight, area.right() - x) : parts[i];
             painter->drawText(QRect(x, area.top(), area.right() - x + 1, area.height()),
                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
             x += metrics.horizontalAdvance(shown);

@@ -138,7 +138,8 @@ void CatalogueWindow::buildLayout()
     connect(m_areas[catalogue::Close], &QPushButton::clicked, this, &QDialog::reject);
     connect(m_areas[catalogue::Entry], &QPushButton::clicked, this, &CatalogueWindow::enterQuestions);
     connect(m_areas[catalogue::Import], &QPushButton::clicked, this, &CatalogueWindow::importQuestions);
-    connect(m_areas[catalogue::Favourites], &QPushButton::clicked, this, &CatalogueWindow::practiseFavourites);
+    connect(
+        m_areas[catalogue::Favourites], &QPushButton::clicked, this, &CatalogueWindow::practiseFavourites);
     connect(m_areas[catalogue::Recite], &QPushButton::clicked, this, &CatalogueWindow::reciteChapter);
 }
 

@@ -10,8 +10,8 @@
 #include "ui/shell/UiContext.h"
 #include "ui/shell/WaitCursor.h"
 #include "ui/widgets/AnswerPanel.h"
-#include "ui/widgets/CommandKeys.h"
 #include "ui/widgets/AnswerSlide.h"
+#include "ui/widgets/CommandKeys.h"
 #include "ui/widgets/PracticeToolWindows.h"
 
 #include <QApplication>

@@ -86,10 +86,10 @@ void PracticeWindow::buildLayout()
 {
     setWindowFlags(FixedDialogFlags);
     // Disabled commands read grey, enabled ones black and blue under the mouse.
-    setStyleSheet(QStringLiteral(
-        "QPushButton { color: palette(button-text); padding: 2px 4px; } QPushButton:hover { color: palette(link); }"
-                       "QPushButton:disabled { color: gray; }"
-                       "QGroupBox { margin-top: 8px; padding-top: 2px; }"));
+    setStyleSheet(QStringLiteral("QPushButton { color: palette(button-text); padding: 2px 4px; } "
+                                 "QPushButton:hover { color: palette(link); }"
+                                 "QPushButton:disabled { color: gray; }"
+                                 "QGroupBox { margin-top: 8px; padding-top: 2px; }"));
 
     m_header = new QLabel(this);
     m_header->setObjectName(QStringLiteral("questionHeader"));

@@ -20,7 +20,8 @@ class ReciteWindow : public QDialog
     Q_OBJECT
 
 public:
-    ReciteWindow(UiContext &context, const QString &chapterCode, const QString &chapterName, QWidget *parent = nullptr);
+    ReciteWindow(UiContext &context, const QString &chapterCode, const QString &chapterName,
+        QWidget *parent = nullptr);
 
     // True when the chapter has a question to recite; a failure has been reported.
     bool start();

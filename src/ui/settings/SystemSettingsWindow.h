@@ -15,7 +15,8 @@ class QScrollArea;
 namespace vorlane::ui {
 
 // The system settings, in one of two faces: the music face (switch and tune list, with the text
-// size and the night theme below) or the answer-times face (minutes per question for each question type of the exam subject).
+// size and the night theme below) or the answer-times face (minutes per question for each question type of
+// the exam subject).
 class SystemSettingsWindow : public QDialog
 {
     Q_OBJECT

@@ -110,7 +110,8 @@ MenuWindow::MenuWindow(UiContext &context, CommandDispatcher &dispatcher, QWidge
     headerRow->setContentsMargins(0, 6, 0, 10);
     auto *logo = new QLabel(header);
     logo->setObjectName(QStringLiteral("menuLogo"));
-    QPixmap logoPixels = m_logo.scaled(QSize(60, 60) * devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap logoPixels
+        = m_logo.scaled(QSize(60, 60) * devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
     logoPixels.setDevicePixelRatio(devicePixelRatioF());
     logo->setPixmap(logoPixels);
     logo->setStyleSheet(QStringLiteral("background: transparent;"));

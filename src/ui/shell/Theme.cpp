@@ -134,7 +134,8 @@ QString styleSheetFor(const DisplaySettings &look)
     QString sheet = QString::fromUtf8(StyleSheet);
     // Longest names first, so that $navy does not eat the start of a longer name.
     QStringList names = colours.keys();
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
+    std::sort(
+        names.begin(), names.end(), [](const QString &a, const QString &b) { return a.size() > b.size(); });
     for (const QString &name : std::as_const(names))
         sheet.replace(QLatin1Char('$') + name, colours.value(name));
     if (look.textSize != TextSize::Standard)

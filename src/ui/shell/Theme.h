@@ -6,7 +6,6 @@ class QApplication;
 class QFont;
 class QWidget;
 
-
 namespace vorlane::ui {
 
 // The one look of the whole program: the Song face for 宋体, the palette and the style sheet,
