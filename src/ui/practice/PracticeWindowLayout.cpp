@@ -85,7 +85,8 @@ QTextBrowser *questionPane(const char *name, QWidget *parent)
 void PracticeWindow::buildLayout()
 {
     setWindowFlags(FixedDialogFlags);
-    // Disabled commands read grey, enabled ones black and blue under the mouse.
+    // Disabled commands read grey, enabled ones in the palette's ink (light at night) and its link
+    // colour under the mouse.
     setStyleSheet(QStringLiteral("QPushButton { color: palette(button-text); padding: 2px 4px; } "
                                  "QPushButton:hover { color: palette(link); }"
                                  "QPushButton:disabled { color: gray; }"
