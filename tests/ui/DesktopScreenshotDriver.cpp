@@ -1,6 +1,6 @@
+#include "ScreenLayouts.h"
 #include "ShellFixture.h"
 #include "UiTest.h"
-#include "app/WindowOpeners.h"
 
 #include "core/exam/PaperGenerator.h"
 #include "core/laws/BankSearch.h"
@@ -49,17 +49,11 @@ private slots:
         look.textSize = lookName.contains(QLatin1String("larger")) ? TextSize::Larger : TextSize::Standard;
         ui::applyTheme(*qApp, look);
         ShellFixture f;
-        const QString demo = f.state.appDir + QStringLiteral("data/ZRVTQM602941.db");
-        const QString copy = f.dir.filePath(QStringLiteral("demo.db"));
-        QVERIFY(QFile::copy(demo, copy));
-        f.db = *Database::open(copy, bank::password());
-        f.context = std::make_unique<ui::UiContext>(
-            ui::UiContext { f.state, *f.db, f.clock, f.prompt, f.progress, f.modal });
-        app::installWindowOpeners(*f.context);
+        QVERIFY(f.useDemoBankCopy());
         f.state.display = look;
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QString layout = screen.width() <= 800 ? QStringLiteral("800") : QStringLiteral("1024");
-        f.state.screenLayout = layout;
+        f.state.screenLayout = screenLayoutNamed(layout);
         QString tag = lookName;
         tag.replace(QLatin1Char(','), QLatin1Char('-'));
         QStringList tooLarge;

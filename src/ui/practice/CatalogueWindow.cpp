@@ -278,17 +278,25 @@ bool CatalogueWindow::selectCode(const QString &code)
     return false;
 }
 
-void CatalogueWindow::startPractice(PracticeMode mode, bool byDoubleClick)
+QString CatalogueWindow::chosenChapter()
 {
     const QString code = currentCode();
     if (code.isEmpty())
-        return;
+        return {};
     m_lastChapterCode = code;
     if (!isPractisableCode(code)) {
         m_context.prompt.ask(
             tr("提示"), tr("请选择具体章节目录！"), PromptDialog::Single, PromptDialog::Information);
-        return;
+        return {};
     }
+    return code;
+}
+
+void CatalogueWindow::startPractice(PracticeMode mode, bool byDoubleClick)
+{
+    const QString code = chosenChapter();
+    if (code.isEmpty())
+        return;
     m_shownAt = pos();
     const PracticeRequest request { PracticeKind::Chapter,
         QuestionListQuery::chapter(mode, code, byDoubleClick), currentChapterName() };
@@ -320,15 +328,9 @@ void CatalogueWindow::practiseFavourites()
 
 void CatalogueWindow::reciteChapter()
 {
-    const QString code = currentCode();
+    const QString code = chosenChapter();
     if (code.isEmpty())
         return;
-    m_lastChapterCode = code;
-    if (!isPractisableCode(code)) {
-        m_context.prompt.ask(
-            tr("提示"), tr("请选择具体章节目录！"), PromptDialog::Single, PromptDialog::Information);
-        return;
-    }
     ReciteWindow recite(m_context, code, currentChapterName(), this);
     if (recite.start())
         m_context.modal.run(recite);

@@ -58,6 +58,9 @@ private:
     void showError(const QString &reason);
     // Shown again after a practice, where it was, with the new counters.
     void comeBack();
+    // The current row's code, kept as the last one practised; empty (and the user told why) when
+    // the row is a heading that cannot be practised.
+    QString chosenChapter();
 
     UiContext &m_context;
     QList<CatalogueRow> m_rows;

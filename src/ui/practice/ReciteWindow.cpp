@@ -18,17 +18,6 @@
 
 namespace vorlane::ui {
 
-namespace {
-
-QPushButton *reciteButton(const QString &caption, const char *name, QWidget *parent)
-{
-    auto *button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(name));
-    makeTabReachable(button);
-    return button;
-}
-
-} // namespace
 
 ReciteWindow::ReciteWindow(
     UiContext &context, const QString &chapterCode, const QString &chapterName, QWidget *parent)
@@ -46,10 +35,10 @@ ReciteWindow::ReciteWindow(
     m_text->setObjectName(QStringLiteral("reciteText"));
     m_text->setOpenLinks(false);
     m_text->setFocusPolicy(Qt::NoFocus);
-    m_previous = reciteButton(tr("上一题"), "recitePrevious", this);
-    m_next = reciteButton(tr("下一题"), "reciteNext", this);
-    m_favourite = reciteButton(tr("收藏"), "reciteFavourite", this);
-    m_close = reciteButton(tr("关闭"), "reciteClose", this);
+    m_previous = makeCommandButton(tr("上一题"), "recitePrevious", this);
+    m_next = makeCommandButton(tr("下一题"), "reciteNext", this);
+    m_favourite = makeCommandButton(tr("收藏"), "reciteFavourite", this);
+    m_close = makeCommandButton(tr("关闭"), "reciteClose", this);
     addCommandKey(m_previous, QKeySequence(Qt::Key_PageUp));
     addCommandKey(m_next, QKeySequence(Qt::Key_PageDown));
     addCommandKey(m_favourite, QKeySequence(Qt::Key_F10));

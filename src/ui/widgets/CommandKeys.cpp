@@ -25,6 +25,14 @@ void makeTabReachable(QPushButton *button)
     button->setAutoDefault(false);
 }
 
+QPushButton *makeCommandButton(const QString &caption, const char *name, QWidget *parent)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(name));
+    makeTabReachable(button);
+    return button;
+}
+
 bool pressFocusedButton(QWidget *window, int key)
 {
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
