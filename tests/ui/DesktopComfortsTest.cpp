@@ -359,6 +359,8 @@ private slots:
         QCOMPARE(favourite->text(), QStringLiteral("取消收藏"));
         click(window.get(), QStringLiteral("nextButton"));
         QCOMPARE(favourite->text(), QStringLiteral("收藏"));
+        window->activateWindow(); // the window's keys need it in front
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         QTest::keyClick(window.get(), Qt::Key_F10);
         QCOMPARE(favourite->text(), QStringLiteral("取消收藏"));
         QCOMPARE(Favourites(bank.db(), bank.clock).under(QStringLiteral("1")).value(),
