@@ -18,7 +18,6 @@
 
 namespace vorlane::ui {
 
-
 ReciteWindow::ReciteWindow(
     UiContext &context, const QString &chapterCode, const QString &chapterName, QWidget *parent)
     : QDialog(parent)

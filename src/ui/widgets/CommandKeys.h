@@ -18,7 +18,7 @@ void makeTabReachable(QPushButton *button);
 // A window's command button: named for tests and the keyboard, reached with Tab.
 QPushButton *makeCommandButton(const QString &caption, const char *name, QWidget *parent);
 
-// Return or Enter while a command button of the window has the focus (reached with Tab) presses
+// Return or Enter while a command button of the window has the focus, reached with Tab, presses
 // that button, as the menu's "回车键确认" promises; true when the key was used so. Elsewhere the
 // keys stay the window's own (the next question).
 bool pressFocusedButton(QWidget *window, int key);
