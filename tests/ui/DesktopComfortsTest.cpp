@@ -319,6 +319,8 @@ private slots:
             opened = dialog.objectName();
             dialog.reject();
         });
+        window->activateWindow(); // focus reasons reach a window in front
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
         note->setFocus(Qt::TabFocusReason);
         QTest::keyClick(note, Qt::Key_Return);
         QCOMPARE(opened, QStringLiteral("noteWindow"));
