@@ -132,6 +132,21 @@ CREATE TABLE tab_sitting (
   subject INTEGER,
   used    INTEGER DEFAULT 0
 );
+
+CREATE TABLE tab_fav (
+  A1  TEXT PRIMARY KEY,
+  D1  TEXT
+);
+
+CREATE TABLE tab_setting (
+  name   TEXT PRIMARY KEY,
+  value  TEXT
+);
+
+CREATE TABLE tab_recite (
+  C1  TEXT COLLATE NOCASE PRIMARY KEY,
+  A1  TEXT
+);
 )sql";
 
 } // namespace

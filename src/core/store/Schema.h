@@ -21,7 +21,7 @@ inline QByteArray password()
     return QByteArrayLiteral("k3v9q2m8x7t4w1p6r5z0");
 }
 // The schema version stored in PRAGMA user_version.
-inline constexpr int SchemaVersion = 3;
+inline constexpr int SchemaVersion = 4;
 // The study engine's tables (schema step 3): every counted answer, and each question's memory.
 extern const char StudyTablesSql[];
 // How long another program holding the bank is waited for before it counts as locked.

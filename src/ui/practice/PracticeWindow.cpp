@@ -4,12 +4,14 @@
 #include "core/Clock.h"
 #include "core/TimeText.h"
 #include "core/answer/AnswerEncoding.h"
+#include "core/practice/PracticeMarks.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
 #include "ui/shell/WaitCursor.h"
 #include "ui/widgets/AnswerPanel.h"
 #include "ui/widgets/AnswerSlide.h"
+#include "ui/widgets/CommandKeys.h"
 #include "ui/widgets/PracticeToolWindows.h"
 
 #include <QApplication>
@@ -117,6 +119,7 @@ PracticeWindow::PracticeWindow(UiContext &context, PracticeVariant variant, QWid
     connect(m_submit, &QPushButton::clicked, this, &PracticeWindow::submit);
     connect(m_answer, &QPushButton::clicked, this, &PracticeWindow::toggleAnswerView);
     connect(m_void, &QPushButton::clicked, this, &PracticeWindow::toggleVoid);
+    connect(m_favourite, &QPushButton::clicked, this, &PracticeWindow::toggleFavourite);
     connect(m_editQuestion, &QPushButton::clicked, this, &PracticeWindow::editQuestion);
     connect(m_note, &QPushButton::clicked, this, &PracticeWindow::openNote);
     connect(m_explanation, &QPushButton::clicked, this, &PracticeWindow::openExplanation);
@@ -275,6 +278,21 @@ void PracticeWindow::indicatorPressed(int position)
     }
     if (m_variant.showsEditedNotice && question.editCount != 0)
         m_editedNotice->setText(tr("本题被您修改过"));
+    const Result<bool> favourite = Favourites(m_context.db, m_context.clock).contains(question.id);
+    m_favourite->setText(favourite && *favourite ? tr("取消收藏") : tr("收藏"));
+}
+
+void PracticeWindow::toggleFavourite()
+{
+    const int position = m_session.currentPos();
+    if (m_session.count() == 0 || position < 1)
+        return;
+    const Result<bool> marked = Favourites(m_context.db, m_context.clock).toggle(m_session.at(position).id);
+    if (!marked) {
+        showError(marked.reason());
+        return;
+    }
+    m_favourite->setText(*marked ? tr("取消收藏") : tr("收藏"));
 }
 
 void PracticeWindow::showQuestion(int position)
@@ -518,6 +536,8 @@ void PracticeWindow::openRelatedLaws()
 
 void PracticeWindow::keyPressEvent(QKeyEvent *event)
 {
+    if (pressFocusedButton(this, event->key()))
+        return;
     int option = -1;
     switch (panelKeyAction(m_panel->page(), event->key(), &option)) {
     case PanelKey::Previous:

@@ -77,6 +77,8 @@ public:
     void toggleAnswerView();
     void pressType(int typeId);
     void toggleVoid();
+    // 收藏 (F10): marks the question a favourite, or unmarks it.
+    void toggleFavourite();
     void openNote();
     void openExplanation();
     void openRelatedLaws();
@@ -160,6 +162,7 @@ private:
     QPushButton *m_desktop = nullptr;
     QPushButton *m_close = nullptr;
     QPushButton *m_void = nullptr;
+    QPushButton *m_favourite = nullptr;
     QPushButton *m_editQuestion = nullptr;
     QWidget *m_animation = nullptr;
 };

@@ -110,7 +110,10 @@ MenuWindow::MenuWindow(UiContext &context, CommandDispatcher &dispatcher, QWidge
     headerRow->setContentsMargins(0, 6, 0, 10);
     auto *logo = new QLabel(header);
     logo->setObjectName(QStringLiteral("menuLogo"));
-    logo->setPixmap(m_logo.scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QPixmap logoPixels
+        = m_logo.scaled(QSize(60, 60) * devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    logoPixels.setDevicePixelRatio(devicePixelRatioF());
+    logo->setPixmap(logoPixels);
     logo->setStyleSheet(QStringLiteral("background: transparent;"));
     headerRow->addWidget(logo);
     headerRow->addSpacing(12);
@@ -408,12 +411,12 @@ void MenuWindow::paintEvent(QPaintEvent *)
     const QRect area = rect();
     if (!m_background.isNull()) {
         // Scaled once per size: painting must stay cheap, the menu is repainted behind every window.
-        if (m_scaledBackground.size() != area.size()) {
-            const QPixmap scaled
-                = m_background.scaled(area.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-            m_scaledBackground = scaled.copy((scaled.width() - area.width()) / 2,
-                scaled.height() - area.height(), area.width(), area.height());
-        }
+        // Scaled to the device's pixels, not the logical ones, so that a screen of twice the
+        // density gets a sharp picture instead of a blown-up one.
+        const qreal ratio = devicePixelRatioF();
+        if (m_scaledBackground.deviceIndependentSize().toSize() != area.size()
+            || m_scaledBackground.devicePixelRatioF() != ratio)
+            m_scaledBackground = coverPicture(m_background, area.size(), ratio);
         p.drawPixmap(area.topLeft(), m_scaledBackground);
     } else {
         p.fillRect(area, QColor(theme::Paper));
@@ -427,6 +430,17 @@ void MenuWindow::paintEvent(QPaintEvent *)
         m_paintReported = true;
         QMetaObject::invokeMethod(this, &MenuWindow::shownAndPainted, Qt::QueuedConnection);
     }
+}
+
+QPixmap coverPicture(const QPixmap &source, QSize size, qreal ratio)
+{
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    const QPixmap scaled = source.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    // Centred across, kept to the bottom, where the picture's scene stands.
+    QPixmap cover = scaled.copy((scaled.width() - pixels.width()) / 2, scaled.height() - pixels.height(),
+        pixels.width(), pixels.height());
+    cover.setDevicePixelRatio(ratio);
+    return cover;
 }
 
 void MenuWindow::mousePressEvent(QMouseEvent *event)
