@@ -217,6 +217,16 @@ Status PracticeSession::reloadQuestion(int position)
     }
 }
 
+PracticeSession::WindowTally PracticeSession::windowTally() const
+{
+    WindowTally tally;
+    for (const PracticeQuestion &q : m_rows) {
+        tally.answered += q.answeredInWindow();
+        tally.right += q.answeredInWindow() && q.rightInWindow();
+    }
+    return tally;
+}
+
 IndicatorState PracticeSession::indicatorState(int position) const
 {
     const PracticeQuestion &q = at(position);

@@ -1,14 +1,56 @@
 #include "ui/practice/PracticeCommands.h"
 
+#include "core/AppState.h"
+#include "core/Clock.h"
+#include "core/study/TodayReview.h"
 #include "ui/practice/CatalogueWindow.h"
 #include "ui/shell/CommandDispatcher.h"
 #include "ui/shell/ModalRunner.h"
+#include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
+#include "ui/widgets/PracticeWindow.h"
+
+#include <QApplication>
 
 namespace vorlane::ui {
 
+namespace {
+
+// 今日复习: the day's list in the practice window, recorded as practice.
+void openTodayReview(UiContext &context, QWidget *menuWindow)
+{
+    const auto restoreCursor = [] {
+        if (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    };
+    const Result<study::TodayReview> review = study::buildTodayReview(context.db, context.clock.today());
+    if (!review || review->items.isEmpty()) {
+        restoreCursor();
+        if (!review)
+            context.prompt.ask(
+                QObject::tr("错误"), review.reason(), PromptDialog::Single, PromptDialog::Error);
+        else
+            context.prompt.ask(QObject::tr("今日复习"), QObject::tr("今天没有要复习的题，明天再来吧！"),
+                PromptDialog::Single, PromptDialog::Information);
+        return;
+    }
+    QHash<QString, QString> reasons;
+    for (const study::TodayReviewItem &item : review->items)
+        reasons.insert(item.questionId, study::reviewReasonText(item.reason));
+    context.state.practiceList = QuestionListQuery::questions(review->questionIds());
+    PracticeWindow practice(context, PracticeVariant::review(reasons), menuWindow);
+    const bool opened = practice.picturesLoaded() && practice.openQuestionList();
+    restoreCursor();
+    if (opened)
+        context.modal.run(practice);
+}
+
+} // namespace
+
 void addPracticeCommands(CommandDispatcher &dispatcher, UiContext &context, QWidget *menuWindow)
 {
+    dispatcher.add(QStringLiteral("jrfx"), CommandDispatcher::Cursor::HourglassWhileCreating,
+        [&context, menuWindow] { openTodayReview(context, menuWindow); });
     for (int subject = 1; subject <= 5; ++subject) {
         const QString word = subject == 1 ? QStringLiteral("lx") : QStringLiteral("lx%1").arg(subject);
         dispatcher.add(word, CommandDispatcher::Cursor::Hourglass, [&context, menuWindow, subject] {

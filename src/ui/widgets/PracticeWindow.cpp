@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/TimeText.h"
 #include "core/answer/AnswerEncoding.h"
+#include "core/study/TodayReview.h"
 #include "ui/shell/AuthoringOpeners.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
@@ -74,6 +75,14 @@ PracticeVariant PracticeVariant::chapter()
     variant.voidCaption = QCoreApplication::translate("PracticeWindow", "题目作废");
     variant.emptySubmitText = QCoreApplication::translate("PracticeWindow", "请先做出答案！");
     variant.compactSize = QSize(780, 490);
+    return variant;
+}
+
+PracticeVariant PracticeVariant::review(const QHash<QString, QString> &reasons)
+{
+    PracticeVariant variant = chapter();
+    variant.fillsNoticeBoard = false;
+    variant.reviewReasons = reasons;
     return variant;
 }
 
@@ -285,6 +294,8 @@ void PracticeWindow::indicatorPressed(int position)
     }
     if (m_variant.showsEditedNotice && question.editCount != 0)
         m_editedNotice->setText(tr("本题被您修改过"));
+    if (m_variant.isReview())
+        m_noticeBoard->setText(tr("今日复习：%1").arg(m_variant.reviewReasons.value(question.id)));
 }
 
 void PracticeWindow::showQuestion(int position)
@@ -561,8 +572,23 @@ void PracticeWindow::done(int result)
         const Status finished = m_session.finish(elapsed);
         if (!finished)
             showError(finished.reason());
+        else if (m_variant.isReview())
+            showReviewSummary();
     }
     QDialog::done(result);
+}
+
+void PracticeWindow::showReviewSummary()
+{
+    const PracticeSession::WindowTally tally = m_session.windowTally();
+    const Result<study::TodayReview> tomorrow
+        = study::buildTodayReview(m_context.db, m_context.clock.today().addDays(1));
+    if (!tomorrow) {
+        showError(tomorrow.reason());
+        return;
+    }
+    m_context.prompt.ask(tr("今日复习"), study::reviewSummaryText(tally.answered, tally.right, *tomorrow),
+        PromptDialog::Single, PromptDialog::Information);
 }
 
 } // namespace vorlane::ui

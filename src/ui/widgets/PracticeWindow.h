@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QHash>
 #include <QSize>
 
 class QLabel;
@@ -34,8 +35,13 @@ struct PracticeVariant
     bool disablesExplanationOnShow = false; // "解析" as well as "考点" starts disabled
     bool offersEditor = true; // "修改本题"
     QSize compactSize;
+    // 今日复习: each question's reason on the notice board, and a summary at the end.
+    QHash<QString, QString> reviewReasons;
+    bool isReview() const { return !reviewReasons.isEmpty(); }
 
     static PracticeVariant chapter();
+    // Chapter practice over the day's review list; reasons by question id.
+    static PracticeVariant review(const QHash<QString, QString> &reasons);
     // Practice over the questions of one article (or of a bank search).
     static PracticeVariant article();
 };
@@ -105,6 +111,7 @@ private:
     void updateClock();
     void showError(const QString &reason);
     void notice(const QString &text, int icon);
+    void showReviewSummary();
 
     UiContext &m_context;
     PracticeVariant m_variant;
