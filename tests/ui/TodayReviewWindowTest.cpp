@@ -19,7 +19,8 @@ void prepare(PracticeUiBank &bank)
 {
     bank.exec(QStringLiteral("UPDATE tab_tx1 SET B2=60, B3=1 WHERE A1=61"));
     bank.addQuestions(4);
-    bank.exec(QStringLiteral("INSERT INTO tab_plan (PlanMark, PlanAmount, ExamDate) VALUES (0, 3, '2026-05-01')"));
+    bank.exec(
+        QStringLiteral("INSERT INTO tab_plan (PlanMark, PlanAmount, ExamDate) VALUES (0, 3, '2026-05-01')"));
     FixedClock monthAgo(QDateTime(QDate(2026, 2, 10), QTime(9, 0)));
     PracticeSession earlier(bank.db(), monthAgo);
     QVERIFY(earlier.openQuestionList({ QStringLiteral("select * from tab_answ order by a1"), {} }).value());
@@ -64,10 +65,12 @@ private slots:
         });
         QVERIFY(dispatcher.dispatch(QStringLiteral("jrfx")));
         QCOMPARE(listed, 3);
-        QCOMPARE(notices, (QStringList { QStringLiteral("今日复习：到期"), QStringLiteral("今日复习：新题") }));
+        QCOMPARE(
+            notices, (QStringList { QStringLiteral("今日复习：到期"), QStringLiteral("今日复习：新题") }));
         QCOMPARE(bank.integer(QStringLiteral("SELECT count(*) FROM tab_history WHERE place='practice'")), 2);
         QCOMPARE(bank.prompt.lastCaption(), QStringLiteral("今日复习"));
-        QVERIFY2(bank.prompt.lastText().startsWith(QStringLiteral("本次复习答了 1 题，答对 1 题。明天要复习")),
+        QVERIFY2(
+            bank.prompt.lastText().startsWith(QStringLiteral("本次复习答了 1 题，答对 1 题。明天要复习")),
             qPrintable(bank.prompt.lastText()));
     }
 

@@ -286,8 +286,8 @@ Result<RecordOutcome> PracticeSession::recordAnswer(int position, const QString 
             outcome.kind = RecordOutcome::Counted;
             Transaction transaction(m_db);
             writeCountedAnswer(m_db, m_clock,
-                { updated.id, updated.chapterCode, updated.examPoints(), answer, effect, seconds, m_place,
-                    0 });
+                { updated.id, updated.typeId, updated.chapterCode, updated.examPoints(), answer, effect,
+                    seconds, m_place, 0 });
             transaction.commit();
             break;
         }
