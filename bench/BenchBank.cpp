@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <cstdio>
+
 namespace vorlane::bench {
 
 QString benchDirTemplate(const char *name)
@@ -17,6 +19,23 @@ void makeBenchBank(const QString &path, int questions)
 {
     if (const Status made = demo::makeDemoBank(path, demo::DemoBankOptions { .questions = questions }); !made)
         qFatal("demo bank: %s", qPrintable(made.reason()));
+}
+
+QApplication &application()
+{
+    static int argc = 1;
+    static char name[] = "vorlane_bench";
+    static char *argv[] = { name, nullptr };
+    if (!QApplication::instance()) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        // The offscreen platform says at every window that it cannot pass on size hints.
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (!text.contains(QLatin1String("propagateSizeHints")))
+                fprintf(stderr, "%s%s\n", type >= QtWarningMsg ? "warning: " : "", qPrintable(text));
+        });
+    }
+    static QApplication app(argc, argv);
+    return app;
 }
 
 std::shared_ptr<Database> openBenchBank(const QString &path)

@@ -2,6 +2,7 @@
 
 #include "core/store/Database.h"
 
+#include <QApplication>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -21,6 +22,10 @@ void makeBenchBank(const QString &path, int questions = BenchQuestions);
 
 // Opens a bank as the program does; a bank that cannot be opened ends the run.
 std::shared_ptr<Database> openBenchBank(const QString &path);
+
+// Windows need an application; the benchmark has none of its own, so one offscreen is made on
+// first use and kept: the one QApplication the process may have, for every window benchmark.
+QApplication &application();
 
 // The demo bank made in a folder of its own and opened, which each benchmark's fixture then
 // prepares further.

@@ -84,7 +84,8 @@ void BM_ExamGradePaper(benchmark::State &state)
         exam::ExamPaper paper(*bank.db, bank.clock);
         const exam::PaperIdentity made = bank.makeAndOpen(paper);
         for (int row = 1; row <= paper.questionCount(); row += 2)
-            paper.saveAnswer(row, QStringLiteral("A"));
+            if (const Status saved = paper.saveAnswer(row, QStringLiteral("A")); !saved)
+                state.SkipWithError(qPrintable(saved.reason()));
         state.ResumeTiming();
         const Result<exam::GradeResult> graded = paper.grade(2, QStringLiteral("1:30:00"));
         if (!graded)
@@ -109,7 +110,9 @@ void BM_ExamSaveAnswer(benchmark::State &state)
         row = row % paper.questionCount() + 1;
         if (row == 1)
             flip = !flip;
-        paper.saveAnswer(row, flip ? QStringLiteral("A") : QStringLiteral("B"));
+        if (const Status saved = paper.saveAnswer(row, flip ? QStringLiteral("A") : QStringLiteral("B"));
+            !saved)
+            state.SkipWithError(qPrintable(saved.reason()));
     }
     ProgressCounters(*bank.db, bank.clock).dropPaperTable(made.table);
 }

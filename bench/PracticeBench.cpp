@@ -88,7 +88,8 @@ void PracticeNextQuestion(benchmark::State &state)
                        "xx,csbs,ecount from tab_answ where A10 >= '1' order by a1 limit 5000"),
         {}
     };
-    session.openQuestionList(query);
+    if (!session.openQuestionList(query).value())
+        state.SkipWithError("no questions to answer");
     session.showGroup(PracticeSession::GroupMove::First);
     int position = 1;
     for (auto _ : state) {
@@ -99,7 +100,8 @@ void PracticeNextQuestion(benchmark::State &state)
         benchmark::DoNotOptimize(session.loadBody(session.at(position).id));
         if (position == 1) { // every answer counts again in a new window
             state.PauseTiming();
-            session.openQuestionList(query);
+            if (!session.openQuestionList(query).ok())
+                state.SkipWithError("the list did not open again");
             state.ResumeTiming();
         }
     }

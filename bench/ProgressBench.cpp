@@ -100,25 +100,6 @@ void ProgressReadiness(benchmark::State &state)
 }
 BENCHMARK(ProgressReadiness)->Unit(benchmark::kMillisecond);
 
-// Windows need an application; the benchmark has none of its own, so one offscreen is made
-// on first use and kept.
-QApplication &application()
-{
-    static int argc = 1;
-    static char name[] = "vorlane_bench";
-    static char *argv[] = { name, nullptr };
-    if (!QApplication::instance()) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        // The offscreen platform says at every window that it cannot pass on size hints.
-        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
-            if (!text.contains(QLatin1String("propagateSizeHints")))
-                fprintf(stderr, "%s%s\n", type >= QtWarningMsg ? "warning: " : "", qPrintable(text));
-        });
-    }
-    static QApplication app(argc, argv);
-    return app;
-}
-
 struct WindowBench
 {
     AppState state;
@@ -132,7 +113,7 @@ struct WindowBench
 // From "rz" to the log painted: the window made over three years of rows, shown and drawn.
 void ProgressLogWindow(benchmark::State &state)
 {
-    application();
+    bench::application();
     WindowBench bench;
     for (auto _ : state) {
         ui::DailyLogWindow window(bench.context);
@@ -146,7 +127,7 @@ BENCHMARK(ProgressLogWindow)->Unit(benchmark::kMillisecond);
 // One chart from the bank's rows to the finished picture, with depth, legend and labels.
 void ProgressChartDrawn(benchmark::State &state)
 {
-    application();
+    bench::application();
     const auto kind = ui::ScoreChartKind(state.range(0));
     for (auto _ : state) {
         const Result<ProgressChartData> data = readProgressCharts(*benchBank().db);

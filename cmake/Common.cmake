@@ -31,6 +31,11 @@ set(CMAKE_AUTOMOC ON)
 add_library(vorlane_common INTERFACE)
 target_compile_features(vorlane_common INTERFACE cxx_std_20)
 target_compile_options(vorlane_common INTERFACE -Wall -Wextra -Wpedantic)
+# CI builds with VORLANE_WERROR=ON: the warnings are zero, and a new one fails the run.
+option(VORLANE_WERROR "Treat compiler warnings as errors" OFF)
+if(VORLANE_WERROR)
+  target_compile_options(vorlane_common INTERFACE -Werror)
+endif()
 target_compile_definitions(vorlane_common INTERFACE
   QT_NO_CAST_FROM_ASCII
   QT_USE_QSTRINGBUILDER

@@ -1,8 +1,10 @@
 #include "app/CommandLine.h"
 
+#include "core/Clock.h"
 #include "core/install/ResourceFolder.h"
 #include "core/log/MessageLog.h"
 #include "core/store/BankFiles.h"
+#include "core/store/BankSnapshots.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,22 +23,28 @@ QString helpText(const QString &program)
     const QString resources = resourceFolderFor(QCoreApplication::applicationDirPath());
     const QString bank = locateBank({}, resources).path;
     const QString dataFolder = QFileInfo(bank).absolutePath();
+    const Clock clock;
+    const QString snapshots = BankSnapshots(bank, clock).folder();
     QString text;
     QTextStream out(&text);
     out << "Usage: " << program << " [--bank PATH]\n"
+        << "       " << program << " --check-bank PATH\n"
         << "Vorlane, a study program for a professional qualification examination (Chinese interface).\n"
         << "\nOptions:\n"
         << "  --bank PATH        open this bank instead of the one in the data folder (also "
            "VORLANE_BANK=PATH)\n"
         // Options of later features join this list, one line each.
+        << "  --check-bank PATH  check the bank at PATH and repair its figures (a snapshot first),\n"
+        << "                     print the report and end: status 0 clean, 1 repaired, 2 damaged\n"
         << "  --help             show this help and end\n"
         << "  --version          print the version and end\n"
         << "\nFolders:\n"
         << "  bank               " << bank << "\n"
         << "                     (copied from the demo bank on the first start; settings live in it)\n"
-        << "  data folder        " << dataFolder
+        << "  data folder        " << dataFolder << "/\n"
+        << "  snapshots          " << snapshots
         << "/\n"
-        // Folders of later features (snapshots, caches) join this list.
+        // Folders of later features (caches) join this list.
         << "  log                " << QDir(defaultLogDirectory()).filePath(QStringLiteral("vorlane.log"))
         << "\n"
         << "  shipped files      " << resources << "\n"

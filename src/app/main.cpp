@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Commands.h"
+#include "app/WindowOpeners.h"
 #include "core/AppState.h"
 #include "core/Clock.h"
 #include "core/install/ResourceFolder.h"
@@ -177,6 +178,7 @@ int main(int argc, char *argv[])
     auto *progress = new ui::ProgressWindow(nullptr, &modal);
     ui::BackgroundMusic music(*prompt, ui::makeFluidSynthOutput());
     ui::UiContext context { state, *db, clock, *prompt, *progress, modal, &music };
+    app::installWindowOpeners(context);
     ui::CommandDispatcher dispatcher;
     ui::MenuWindow menu(context, dispatcher);
     prompt->setParent(&menu, prompt->windowFlags());

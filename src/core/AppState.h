@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Subject.h"
-#include "core/practice/QuestionList.h"
 
 #include <QList>
 #include <QString>
@@ -17,23 +16,23 @@ struct AnswerTime
     friend bool operator==(const AnswerTime &, const AnswerTime &) = default;
 };
 
+// Which of the two window geometries the windows use: the one made for an 800 by 600 screen,
+// or the one for 1024 by 768 and larger.
+enum class ScreenLayout { Compact800, Wide1024 };
+
 // The values the whole program shares while it runs. One object, handed to whoever needs it.
 struct AppState
 {
     // Folder of the program's resources (pic/, sound/, htm/, data/), always ending in "/".
     QString appDir;
-    // "800" or "1024": which of the two window geometries to use.
-    QString screenLayout = QStringLiteral("1024");
+    ScreenLayout screenLayout = ScreenLayout::Wide1024;
     // Subject of the mock exam last started; its question types are "tab_tx" + this number.
     int examSubject = 1;
     QList<AnswerTime> answerTimeTable;
-    // What the next practice window lists, as a value: core composes and binds its statement.
-    QuestionListQuery practiceList;
-    QString currentChapterName;
     bool musicOn = false;
     QString musicFile;
 
-    bool compactLayout() const { return screenLayout == QLatin1String("800"); }
+    bool compactLayout() const { return screenLayout == ScreenLayout::Compact800; }
     QString typeTable() const { return Subject::ofExam(examSubject).typeTable(); }
 
     // The answer-timer tick of a question type; a type not in the table gets 600 ms.

@@ -11,7 +11,7 @@ namespace vorlane {
 // What a core service tells a window: success, or failure with two texts. reason() is the
 // sentence for the user (what happened, whether anything was lost), the one a window shows;
 // detail() is the technical cause (SQLite's text, the statement) kept for the log.
-class Status
+class [[nodiscard]] Status
 {
 public:
     Status() = default;
@@ -49,7 +49,7 @@ Status okStatusAsFailure();
 } // namespace detail
 
 // A value or the reason there is none.
-template <typename T> class Result
+template <typename T> class [[nodiscard]] Result
 {
 public:
     Result(T value)

@@ -17,6 +17,39 @@ Subject Subject::ofExam(int number)
     return fromNumber(number == 0 ? 1 : number);
 }
 
+QList<Subject> Subject::all(const QMap<int, QString> &titles)
+{
+    QList<Subject> subjects;
+    for (int number = 1; number <= Count; ++number)
+        subjects << fromNumber(number, titles.value(number));
+    return subjects;
+}
+
+namespace {
+
+// Subject 1 has the bare stem: the words came before the other subjects did.
+QString commandWord(const char *stem, const Subject &subject)
+{
+    if (!subject.isValid())
+        return QString();
+    QString word = QLatin1String(stem);
+    if (subject.number() != 1)
+        word += QString::number(subject.number());
+    return word;
+}
+
+} // namespace
+
+QString Subject::practiceWord() const
+{
+    return commandWord("lx", *this);
+}
+
+QString Subject::examWord() const
+{
+    return commandWord("mnks", *this);
+}
+
 QString Subject::typeTable() const
 {
     return isValid() ? QStringLiteral("tab_tx%1").arg(m_number) : QString();
@@ -67,6 +100,11 @@ QString Subject::shownTitle() const
 bool Subject::hasOwnTitle() const
 {
     return !withoutNumeral(m_title, numeral()).isEmpty();
+}
+
+QString Subject::fullName() const
+{
+    return hasOwnTitle() ? numeral() + QLatin1Char(' ') + shownTitle() : numeral();
 }
 
 } // namespace vorlane

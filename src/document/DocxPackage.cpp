@@ -1,10 +1,22 @@
 #include "document/DocxPackage.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <zip.h>
 
 namespace vorlane::document {
+
+namespace {
+
+// libzip's words are English: the user reads ours, the log keeps theirs.
+Status cannotWrite(const QString &path, const QString &libzipReason)
+{
+    return Status::failure(
+        QCoreApplication::translate("DocxPackage", "无法写入文件：%1").arg(path), libzipReason);
+}
+
+} // namespace
 
 void DocxPackage::addPart(const QString &name, QByteArray data)
 {
@@ -20,7 +32,7 @@ Status DocxPackage::save(const QString &path) const
         zip_error_init_with_code(&error, code);
         const QString reason = QString::fromLocal8Bit(zip_error_strerror(&error));
         zip_error_fini(&error);
-        return Status::failure(reason);
+        return cannotWrite(path, reason);
     }
     for (const Part &part : m_parts) {
         // The buffers stay alive in m_parts until zip_close has read them.
@@ -31,13 +43,13 @@ Status DocxPackage::save(const QString &path) const
             if (source)
                 zip_source_free(source);
             zip_discard(archive);
-            return Status::failure(reason);
+            return cannotWrite(path, reason);
         }
     }
     if (zip_close(archive) != 0) {
         const QString reason = QString::fromLocal8Bit(zip_strerror(archive));
         zip_discard(archive);
-        return Status::failure(reason);
+        return cannotWrite(path, reason);
     }
     return {};
 }

@@ -199,7 +199,8 @@ TEST(BankStartup, ReadOnlyDiskAndFullDiskAreRefusedFirst)
         << full.refusal.message().toStdString();
 }
 
-// Another program holding the bank is waited for a few seconds, then named.
+// Another program holding the bank is waited for a while (five seconds in the program, a tenth
+// here), then named.
 TEST(BankStartup, ABankHeldByAnotherProgramIsRefusedAsLocked)
 {
     TestBank bank;
@@ -212,7 +213,7 @@ TEST(BankStartup, ABankHeldByAnotherProgramIsRefusedAsLocked)
         + "';\nBEGIN IMMEDIATE;\nINSERT INTO tab_sj (sjbs) VALUES ('held');\n"
           "SELECT 'holding';\n");
     ASSERT_TRUE(holder.waitForReadyRead(10000));
-    const BankOpening opening = openBankForWork({ bank.path(), true }, QString());
+    const BankOpening opening = openBankForWork({ bank.path(), true, 100 }, QString());
     holder.closeWriteChannel();
     holder.waitForFinished();
     ASSERT_FALSE(opening.ok());

@@ -3,6 +3,7 @@
 
 #include "core/settings/StartupRules.h"
 #include "core/store/BankFiles.h"
+#include "core/store/BankStartup.h"
 #include "core/store/StoreError.h"
 
 #include <QDir>
@@ -207,9 +208,9 @@ TEST(OpenBank, KeyedBankMissingTablesIsRefusedAtStartUpAndNeverWritten)
     EXPECT_EQ(readBytes(bank.path()), before);
     EXPECT_EQ(filesIn(bank.dir()), files);
 
-    auto atStartUp = openBankAtStartup(BankLocation { bank.path(), true }, bank.dir());
-    ASSERT_FALSE(atStartUp);
-    EXPECT_EQ(atStartUp.reason(), opened.reason());
+    const BankOpening atStartUp = openBankForWork(BankLocation { bank.path(), true }, bank.dir());
+    ASSERT_FALSE(atStartUp.ok());
+    EXPECT_FALSE(atStartUp.refusal.reason.isEmpty());
     EXPECT_EQ(readBytes(bank.path()), before);
     EXPECT_EQ(filesIn(bank.dir()), files);
 }

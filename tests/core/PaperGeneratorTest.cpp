@@ -1,5 +1,6 @@
 #include "ExamFixture.h"
 
+#include "core/Subject.h"
 #include "core/exam/ExamPaper.h"
 #include "core/exam/PaperGenerator.h"
 #include "core/exam/StoredPapers.h"
@@ -78,7 +79,9 @@ class PaperNumberingTest : public PaperGeneratorTest, public ::testing::WithPara
 TEST_P(PaperNumberingTest, ContinuesFromTheNewestRemainingPaper)
 {
     addStoredPapers(7);
-    StoredPapers(bank.db(), bank.clock).removePaper(QStringLiteral("tab_exam%1").arg(GetParam().deleted));
+    ASSERT_TRUE(StoredPapers(bank.db(), bank.clock)
+                    .removePaper(QStringLiteral("tab_exam%1").arg(GetParam().deleted))
+                    .ok());
     const PaperName next = generator.nextPaperName();
     EXPECT_EQ(next.table, GetParam().table);
     EXPECT_EQ(next.number, GetParam().number);
@@ -296,8 +299,8 @@ TEST(PaperTextTest, HeadingsAndNumerals)
 {
     ExamBank bank;
     bank.addType(1, 61, QStringLiteral("单项选择题"), 60, 1);
-    EXPECT_EQ(typeHeadingText(bank.db(), 1, 61, 1, 60), QStringLiteral("单项选择题 每题1分 共60分"));
-    EXPECT_EQ(typeHeadingText(bank.db(), 0, 61, 2, 20), QStringLiteral("单项选择题 每题2分 共40分"));
+    EXPECT_EQ(typeHeading(QStringLiteral("单项选择题"), 2, 20), QStringLiteral("单项选择题 每题2分 共40分"));
+    EXPECT_EQ(typeHeadingFor(bank.db(), 0, 61), QStringLiteral("单项选择题 每题1分 共60分"));
     EXPECT_EQ(typeHeadingFor(bank.db(), 1, 61), QStringLiteral("单项选择题 每题1分 共60分"));
     EXPECT_EQ(typeHeadingFor(bank.db(), 1, 99), QString());
     EXPECT_EQ(typeNameOf(bank.db(), 1, 99), QStringLiteral("未知题型"));
@@ -309,9 +312,8 @@ TEST(PaperTextTest, HeadingsAndNumerals)
 
 // A subject's pool is its chapters' questions that are not voided; subject 4 draws from four
 // prefixes, subject 5 from "05".
-TEST(PaperPoolTest, PoolStatementListsTheSubjectsQuestionsNotVoided)
+TEST_F(PaperGeneratorTest, PoolIsTheSubjectsQuestionsNotVoided)
 {
-    ExamBank bank;
     bank.addQuestion(QStringLiteral("s1"), 61, QStringLiteral("100101"));
     bank.addQuestion(QStringLiteral("s1void"), 61, QStringLiteral("100102"), QStringLiteral("A"), 1);
     bank.addQuestion(QStringLiteral("s2"), 61, QStringLiteral("200101"));
@@ -321,15 +323,8 @@ TEST(PaperPoolTest, PoolStatementListsTheSubjectsQuestionsNotVoided)
     bank.addQuestion(QStringLiteral("none"), 61, QStringLiteral("040101"));
     auto pool = [&](int subject) {
         QStringList ids;
-        Statement list = bank.db().prepare(poolStatement(subject));
-        const int a1 = [&] {
-            for (int i = 0; i < list.columnCount(); ++i)
-                if (list.columnName(i).compare(QLatin1String("A1"), Qt::CaseInsensitive) == 0)
-                    return i;
-            return -1;
-        }();
-        while (list.next())
-            ids << list.text(a1);
+        for (const QString &prefix : Subject::fromNumber(subject).poolPrefixes())
+            ids << generator.drawQuestions(subject, 61, prefix, 100);
         ids.sort();
         return ids;
     };

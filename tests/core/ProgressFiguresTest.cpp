@@ -55,9 +55,16 @@ TEST(DailyLog, PercentOfRightAnswers)
         const char *text;
     } cases[] = { { 0, 0, "0" }, { -3, 0, "0" }, { 3, 1, "66.67" }, { 150, 30, "80.00" }, { 7, 7, "0.00" },
         { 1, 0, "100.00" }, { 3, 2, "33.33" } };
-    for (const auto &c : cases)
+    test::TestBank bank;
+    const QString sql
+        = QStringLiteral("SELECT ") + rightAnswersPercentSql(QStringLiteral("?1"), QStringLiteral("?2"));
+    for (const auto &c : cases) {
         EXPECT_EQ(rightAnswersPercent(c.answers, c.wrong), QString::fromLatin1(c.text))
             << c.answers << "/" << c.wrong;
+        // The stored scores come from the SQL form: both say the same.
+        EXPECT_EQ(bank.scalar(sql, { c.answers, c.wrong }).toString(), QString::fromLatin1(c.text))
+            << c.answers << "/" << c.wrong;
+    }
 }
 
 TEST(DailyLog, MissingTableIsReported)

@@ -4,6 +4,7 @@
 #include "core/settings/AnswerTimes.h"
 #include "core/settings/StartupRules.h"
 #include "core/store/BankFiles.h"
+#include "core/store/BankStartup.h"
 
 #include <QFile>
 
@@ -22,12 +23,12 @@ TEST(AnswerTick, IsTheMinutesTimesSixHundredTruncated)
 
 TEST(ScreenLayout, EitherSmallDimensionChoosesTheCompactLayout)
 {
-    EXPECT_EQ(screenLayoutFor(QSize(800, 600)), QLatin1String("800"));
-    EXPECT_EQ(screenLayoutFor(QSize(800, 768)), QLatin1String("800"));
-    EXPECT_EQ(screenLayoutFor(QSize(1280, 600)), QLatin1String("800"));
-    EXPECT_EQ(screenLayoutFor(QSize(1280, 1024)), QLatin1String("1024"));
-    EXPECT_EQ(screenLayoutFor(QSize(1024, 768)), QLatin1String("1024"));
-    EXPECT_EQ(screenLayoutFor(QSize(640, 480)), QLatin1String("1024"));
+    EXPECT_EQ(screenLayoutFor(QSize(800, 600)), ScreenLayout::Compact800);
+    EXPECT_EQ(screenLayoutFor(QSize(800, 768)), ScreenLayout::Compact800);
+    EXPECT_EQ(screenLayoutFor(QSize(1280, 600)), ScreenLayout::Compact800);
+    EXPECT_EQ(screenLayoutFor(QSize(1280, 1024)), ScreenLayout::Wide1024);
+    EXPECT_EQ(screenLayoutFor(QSize(1024, 768)), ScreenLayout::Wide1024);
+    EXPECT_EQ(screenLayoutFor(QSize(640, 480)), ScreenLayout::Wide1024);
 }
 
 TEST(SmallFonts, ScaledScreensPassUnscaledHighResolutionDoesNot)
@@ -105,21 +106,25 @@ TEST_F(TypeTimesTest, SavingWritesTheBankAndTheTable)
     EXPECT_EQ(table, expected);
 }
 
-TEST_F(TypeTimesTest, AFailureKeepsTheRowsWrittenBeforeIt)
+// The times are one action: a row refused half-way takes back the rows before it, and the
+// table the timers use keeps what it had.
+TEST_F(TypeTimesTest, AFailureWritesNoTime)
 {
     bank.exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON tab_tx3 WHEN new.A1 = 2 "
                              "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     QList<TypeTime> types = loadTypeTimes(bank.db(), 3).value();
     for (TypeTime &type : types)
         type.minutes = 4;
-    QList<AnswerTime> table;
+    const QVariant before = bank.scalar(QStringLiteral("SELECT time FROM tab_tx3 WHERE A1=1"));
+    QList<AnswerTime> table { { 1, 900 } };
     const Status saved = saveTypeTimes(bank.db(), 3, types, table);
     EXPECT_FALSE(saved.ok());
-    EXPECT_DOUBLE_EQ(bank.scalar(QStringLiteral("SELECT time FROM tab_tx3 WHERE A1=1")).toDouble(), 4.0);
+    EXPECT_EQ(bank.scalar(QStringLiteral("SELECT time FROM tab_tx3 WHERE A1=1")), before);
     EXPECT_DOUBLE_EQ(bank.scalar(QStringLiteral("SELECT time FROM tab_tx3 WHERE A1=2")).toDouble(), 0.05);
     EXPECT_TRUE(bank.scalar(QStringLiteral("SELECT time FROM tab_tx3 WHERE A1=3")).isNull());
-    ASSERT_EQ(table.size(), 3);
-    EXPECT_EQ(table.at(0), (AnswerTime { 1, 2400 }));
+    EXPECT_EQ(table, (QList<AnswerTime> { { 1, 900 } }));
+    // A subject without a type table is refused in the user's language.
+    EXPECT_EQ(saveTypeTimes(bank.db(), 7, types, table).reason(), QStringLiteral("科目编号错误：7"));
 }
 
 TEST(SubjectTitles, ReadsTheFiveSubjectRows)
@@ -165,7 +170,7 @@ protected:
 TEST_F(StartupBankTest, OpensAGoodBank)
 {
     ASSERT_TRUE(createEmptyBank(path("good.db")).ok());
-    EXPECT_TRUE(openBankAtStartup(BankLocation { path("good.db"), true }, dir.path()).ok());
+    EXPECT_TRUE(openBankForWork(BankLocation { path("good.db"), true }, dir.path()).ok());
 }
 
 TEST_F(StartupBankTest, RefusesWhatIsNoBank)
@@ -188,9 +193,9 @@ TEST_F(StartupBankTest, RefusesWhatIsNoBank)
         createSchema(*plain.value());
     }
     for (const char *name : { "garbage.db", "foreign.db", "plain.db", "missing.db" }) {
-        const auto opened = openBankAtStartup(BankLocation { path(name), true }, dir.path());
+        const auto opened = openBankForWork(BankLocation { path(name), true }, dir.path());
         EXPECT_FALSE(opened.ok()) << name;
-        EXPECT_FALSE(opened.reason().isEmpty()) << name;
+        EXPECT_FALSE(opened.refusal.reason.isEmpty()) << name;
     }
     EXPECT_FALSE(QFile::exists(path("missing.db")));
 }
@@ -200,7 +205,7 @@ TEST_F(StartupBankTest, SeedsTheUsersBankFromTheShippedOne)
     QDir(dir.path()).mkpath(QStringLiteral("app/data"));
     ASSERT_TRUE(createEmptyBank(path("app/data/") + QLatin1String(bank::FileName)).ok());
     const BankLocation location { path("user/bank.db"), false };
-    EXPECT_TRUE(openBankAtStartup(location, path("app/")).ok());
+    EXPECT_TRUE(openBankForWork(location, path("app/")).ok());
     EXPECT_TRUE(QFile::exists(location.path));
 }
 

@@ -30,6 +30,21 @@ TEST(Subject, ExamSubjectZeroMeansOne)
     EXPECT_FALSE(Subject::ofExam(7).isValid());
 }
 
+TEST(Subject, AllAreTheFiveInOrderWithTheirWords)
+{
+    const QList<Subject> subjects = Subject::all({ { 2, QStringLiteral("专业实务") } });
+    ASSERT_EQ(subjects.size(), Subject::Count);
+    for (int i = 0; i < subjects.size(); ++i)
+        EXPECT_EQ(subjects.at(i).number(), i + 1);
+    EXPECT_EQ(subjects.at(1).title(), QStringLiteral("专业实务"));
+    EXPECT_TRUE(subjects.at(0).title().isEmpty());
+    EXPECT_EQ(subjects.at(0).practiceWord(), QStringLiteral("lx"));
+    EXPECT_EQ(subjects.at(0).examWord(), QStringLiteral("mnks"));
+    EXPECT_EQ(subjects.at(4).practiceWord(), QStringLiteral("lx5"));
+    EXPECT_EQ(subjects.at(2).examWord(), QStringLiteral("mnks3"));
+    EXPECT_TRUE(Subject::fromNumber(6).examWord().isEmpty());
+}
+
 TEST(Subject, PoolsAsTheDrawTableHasThem)
 {
     EXPECT_EQ(Subject::fromNumber(1).poolPrefixes(), QStringList { QStringLiteral("10") });

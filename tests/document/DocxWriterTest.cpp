@@ -229,7 +229,9 @@ private slots:
         writer.addParagraph(QStringLiteral("内容"));
         const Status saved = writer.save(path);
         QVERIFY(!saved.ok());
-        QVERIFY(!saved.reason().isEmpty());
+        // The user's sentence is ours; libzip's English words go to the log only.
+        QCOMPARE(saved.reason(), QStringLiteral("无法写入文件：%1").arg(path));
+        QVERIFY(!saved.detail().isEmpty());
         QVERIFY(!QFile::exists(path));
     }
 

@@ -57,7 +57,7 @@ private slots:
         QTemporaryDir temporary;
         const QString folder = qEnvironmentVariable("VORLANE_SCREENSHOT_DIR", temporary.path());
         PracticeUiBank bank;
-        bank.state.screenLayout = layout;
+        bank.state.screenLayout = test::screenLayoutNamed(layout);
         bank.exec(QStringLiteral(
             "INSERT INTO tab_title (A1, A15) VALUES ('1001010000000001', "
             "'<p>甲公司与乙公司于2025年3月签订仓储合同，约定乙公司为甲公司保管冷冻食品……</p>')"));
@@ -114,8 +114,7 @@ private slots:
             "100102,单选题,考点不在题库中,4,A,,1100019999\n")
                                                 .toUtf8());
         QVERIFY(preview);
-        ui::ImportPreviewWindow previewWindow(
-            bank.context, import, *preview, QStringLiteral("/home/教师/题库.csv"));
+        ui::ImportPreviewWindow previewWindow(bank.context, *preview, QStringLiteral("/home/教师/题库.csv"));
         shoot(previewWindow, folder, QStringLiteral("authoring-import") + suffix);
         previewWindow.hide();
     }

@@ -1,14 +1,15 @@
 #include "PracticeUiBank.h"
 #include "UiTest.h"
 
+#include "ui/authoring/AuthoringOpeners.h"
 #include "ui/authoring/ExamPointPickerWindow.h"
 #include "ui/authoring/ImportPreviewWindow.h"
 #include "ui/authoring/QuestionEditorWindow.h"
 #include "ui/authoring/QuestionEntryWindow.h"
 #include "ui/authoring/RichTextEditor.h"
 #include "ui/practice/CatalogueWindow.h"
-#include "ui/shell/AuthoringOpeners.h"
 
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -235,6 +236,32 @@ private slots:
         chooseType(&entry, QStringLiteral("多选题"));
         QVERIFY(count->isEnabled() && key->isEnabled());
         QVERIFY(key->text().isEmpty());
+    }
+
+    // The colour chooser is a child window like the rest: opened through the runner, owned by
+    // the editor's window; a colour chosen there colours what is typed next, a cancel nothing.
+    void colourChooserOpensThroughTheRunner()
+    {
+        PracticeUiBank bank;
+        ui::QuestionEntryWindow entry(bank.context, QStringLiteral("100101"), QStringLiteral("第一章"));
+        entry.show();
+        QTextEdit *body = editor(&entry, "bodyEditor");
+        bool accept = false;
+        bank.modal.setDriver([&](QDialog &dialog) {
+            auto *chooser = qobject_cast<QColorDialog *>(&dialog);
+            QVERIFY(chooser);
+            chooser->setCurrentColor(QColor(200, 0, 0));
+            if (accept)
+                chooser->accept();
+            else
+                chooser->reject();
+        });
+        click(entry.bodyEditor(), QStringLiteral("bodyEditor_colour"));
+        QVERIFY(body->textColor() != QColor(200, 0, 0));
+        accept = true;
+        click(entry.bodyEditor(), QStringLiteral("bodyEditor_colour"));
+        QCOMPARE(body->textColor(), QColor(200, 0, 0));
+        QCOMPARE(bank.modal.opened().last().name, QStringLiteral("colourDialog"));
     }
 
     // Delete removes the selected point; with ten held "添加考点" refuses before the picker opens.

@@ -72,6 +72,37 @@ private slots:
         QVERIFY(!practised);
     }
 
+    // The catalogue hands the practice opener the chapter's list and name as values; a refusal
+    // the opener has already told the user adds no second message.
+    void asksThePracticeOpenerWithTheChaptersList()
+    {
+        PracticeUiBank bank;
+        bank.addQuestions(1);
+        CatalogueWindow catalogue(bank.context);
+        catalogue.show();
+        selectRow(catalogue, QStringLiteral("100101"));
+        QList<ui::PracticeRequest> asked;
+        ui::PracticeOutcome outcome = ui::PracticeOutcome::Refused;
+        bank.context.open.practice
+            = [&](ui::UiContext &, QWidget *owner, const ui::PracticeRequest &request) {
+                  if (owner == &catalogue)
+                      asked << request;
+                  return outcome;
+              };
+        click(&catalogue, QStringLiteral("wrongQuestionsArea"));
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked.at(0).kind, ui::PracticeKind::Chapter);
+        QVERIFY(asked.at(0).list
+            == QuestionListQuery::chapter(PracticeMode::WrongQuestions, QStringLiteral("100101")));
+        QCOMPARE(asked.at(0).noticeBoard, QStringLiteral("第一章 基本规定"));
+        QCOMPARE(bank.prompt.askCount(), 0);
+        outcome = ui::PracticeOutcome::NothingToPractise;
+        bank.prompt.queueAnswer(3);
+        click(&catalogue, QStringLiteral("wrongQuestionsArea"));
+        QCOMPARE(bank.prompt.lastText(), QStringLiteral("本章节下没有错题！"));
+        QVERIFY(catalogue.isVisible());
+    }
+
     void tellsWhenAModeHasNoQuestion_data()
     {
         QTest::addColumn<QString>("area");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ShellFixture.h"
+#include "app/WindowOpeners.h"
 #include "core/AppState.h"
 #include "core/Clock.h"
 #include "core/exam/PaperGenerator.h"
@@ -27,11 +28,13 @@ public:
         : clock(QDateTime(QDate(2026, 3, 8), QTime(9, 0)))
     {
         const QString path = dir.filePath(QStringLiteral("bank.db"));
-        createEmptyBank(path);
+        if (!createEmptyBank(path))
+            qFatal("cannot create a test bank");
         db = *Database::open(path, bank::password());
         state.appDir = qEnvironmentVariable("VORLANE_TEST_APPDIR") + QLatin1Char('/');
         context
             = std::make_unique<ui::UiContext>(ui::UiContext { state, *db, clock, prompt, progress, modal });
+        app::installWindowOpeners(*context);
         setPlan(0, 7200);
     }
 

@@ -269,6 +269,13 @@ private slots:
         QString noticeBoard;
         bool explanationOff = false, examPointsOff = false, browserHidden = false;
         QStringList listed;
+        std::optional<ui::PracticeRequest> requested;
+        const auto practise = bank.context.open.practice;
+        bank.context.open.practice
+            = [&](ui::UiContext &context, QWidget *owner, const ui::PracticeRequest &request) {
+                  requested = request;
+                  return practise(context, owner, request);
+              };
         bank.modal.setDriver([&](QDialog &dialog) {
             auto *practice = qobject_cast<PracticeWindow *>(&dialog);
             if (!practice)
@@ -295,7 +302,8 @@ private slots:
         QVERIFY(explanationOff);
         QVERIFY(examPointsOff);
         QCOMPARE(listed, (QStringList { QStringLiteral("x2"), QStringLiteral("x1") }));
-        QVERIFY(bank.state.practiceList == QuestionListQuery::article(a1)); // a value, not statement text
+        QVERIFY(requested && requested->kind == ui::PracticeKind::Article);
+        QVERIFY(requested->list == QuestionListQuery::article(a1)); // a value, not statement text
         QVERIFY(browser.isVisible());
 
         // The day, the chapters with their ancestors, and the exam points of both questions.
@@ -476,7 +484,7 @@ private slots:
     void theCompactLayoutFitsTheSmallScreen()
     {
         LawsUiBank bank;
-        bank.state.screenLayout = QStringLiteral("800");
+        bank.state.screenLayout = ScreenLayout::Compact800;
         LawsBrowserWindow browser(bank.context);
         browser.show();
         QCOMPARE(browser.size(), QSize(760, 504));

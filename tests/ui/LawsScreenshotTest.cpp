@@ -2,6 +2,7 @@
 #include "ScreenLayouts.h"
 #include "UiTest.h"
 
+#include "app/WindowOpeners.h"
 #include "ui/laws/BankSearchWindow.h"
 #include "ui/laws/LawsBrowserWindow.h"
 #include "ui/shell/ModalRunner.h"
@@ -56,12 +57,13 @@ private slots:
         QVERIFY(db.ok());
         AppState state;
         state.appDir = qEnvironmentVariable("VORLANE_TEST_APPDIR") + QLatin1Char('/');
-        state.screenLayout = layout;
+        state.screenLayout = test::screenLayoutNamed(layout);
         Clock clock;
         ui::ModalRunner modal;
         ui::PromptDialog prompt { modal };
         ui::ProgressWindow progress;
         ui::UiContext context { state, **db, clock, prompt, progress, modal };
+        app::installWindowOpeners(context);
         modal.setDriver([&](QDialog &dialog) {
             if (auto *search = qobject_cast<ui::BankSearchWindow *>(&dialog)) {
                 snap(dialog, folder + QStringLiteral("/laws%1-search.png").arg(layout));

@@ -1,6 +1,7 @@
 #include "PracticeUiBank.h"
 #include "UiTest.h"
 
+#include "app/WindowOpeners.h"
 #include "ui/laws/BankSearchWindow.h"
 #include "ui/laws/LawsBrowserWindow.h"
 
@@ -44,6 +45,7 @@ private slots:
         ui::PromptDialog prompt(modal);
         ui::ProgressWindow progress;
         ui::UiContext context { state, **db, clock, prompt, progress, modal };
+        app::installWindowOpeners(context);
         QElapsedTimer timer;
         qint64 toPractice = 0, toHits = 0;
         int listed = 0, hits = 0;

@@ -7,11 +7,13 @@
 #include "ui/maintenance/BankCheckWindow.h"
 #include "ui/maintenance/SessionEnd.h"
 #include "ui/practice/CatalogueWindow.h"
-#include "ui/widgets/PracticeWindow.h"
+#include "ui/practice/PracticeWindow.h"
+#include "ui/shell/BackgroundWork.h"
 
 #include <QLCDNumber>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSemaphore>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -41,6 +43,38 @@ class MaintenanceWindowsTest : public QObject
     Q_OBJECT
 
 private slots:
+    // Long work runs on a thread with a connection of its own while the window thread goes on:
+    // the worker waits for an event only the window thread can deliver, so the test would time
+    // out were the window thread blocked. Its stages reach the progress window; a bank that does
+    // not open runs nothing and says why.
+    void longWorkLeavesTheWindowThreadFree()
+    {
+        test::ShellFixture f;
+        answeredWithStaleCounters(f);
+        QSemaphore delivered;
+        QTimer::singleShot(0, &f.progress, [&delivered] { delivered.release(); });
+        bool windowThreadRan = false;
+        int questions = 0;
+        const Status opened = ui::runOffWindowThread(
+            f.progress, f.db->path(), [&](Database &db, const ui::StageReport &stage) {
+                stage(QStringLiteral("正在检查..."));
+                windowThreadRan = delivered.tryAcquire(1, 10000);
+                questions = db.scalar(QStringLiteral("SELECT count(*) FROM tab_answ")).toInt();
+            });
+        QVERIFY2(opened.ok(), qPrintable(opened.logText()));
+        QVERIFY(windowThreadRan);
+        QCOMPARE(questions, 2);
+        QVERIFY(!f.progress.isVisible());
+
+        bool ran = false;
+        const Status refused
+            = ui::runOffWindowThread(f.progress, f.dir.filePath(QStringLiteral("missing.db")),
+                [&ran](Database &, const ui::StageReport &) { ran = true; });
+        QVERIFY(!refused.ok());
+        QVERIFY(!refused.reason().isEmpty());
+        QVERIFY(!ran);
+    }
+
     // 检查数据: the progress window runs, the report counts what was fixed, the bank holds the
     // rebuilt figures and a snapshot of what it was; a second run is clean.
     void checkWindowRepairsReportsAndASecondRunIsClean()

@@ -2,6 +2,8 @@
 #include "ScreenLayouts.h"
 #include "UiTest.h"
 
+#include "ui/widgets/AnswerSlide.h"
+
 #include "ui/practice/CatalogueWindow.h"
 
 #include <QDir>
@@ -44,7 +46,7 @@ private slots:
         QTemporaryDir temporary;
         const QString folder = qEnvironmentVariable("VORLANE_SCREENSHOT_DIR", temporary.path());
         PracticeUiBank bank;
-        bank.state.screenLayout = layout;
+        bank.state.screenLayout = test::screenLayoutNamed(layout);
         const QString stem = QStringLiteral("1001010000000001");
         bank.exec(QStringLiteral("INSERT INTO tab_title (A1, A15) VALUES (?, ?)"),
             { stem,
@@ -81,7 +83,7 @@ private slots:
             QTest::qWait(50);
             save(dialog, QStringLiteral("practice%1.png"));
             click(&practice, QStringLiteral("answerButton"));
-            QTest::qWait(50);
+            QTest::qWait(ui::AnswerSlide::DurationMs + 50);
             save(dialog, QStringLiteral("practice%1-answer.png"));
             click(&practice, QStringLiteral("indicator1"));
             QTest::qWait(50);

@@ -1,6 +1,7 @@
 #include "PracticeUiBank.h"
 #include "UiTest.h"
 
+#include "app/WindowOpeners.h"
 #include "ui/practice/CatalogueWindow.h"
 #include "ui/widgets/AnswerPanel.h"
 
@@ -43,6 +44,7 @@ private slots:
         ui::PromptDialog prompt(modal);
         ui::ProgressWindow progress;
         ui::UiContext context { state, **db, clock, prompt, progress, modal };
+        app::installWindowOpeners(context);
         QElapsedTimer timer;
         qint64 toFirst = 0;
         QList<double> nexts;

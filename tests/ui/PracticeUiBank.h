@@ -1,15 +1,16 @@
 #pragma once
 
 #include "ShellFixture.h"
+#include "app/WindowOpeners.h"
 #include "core/AppState.h"
 #include "core/Clock.h"
 #include "core/practice/Catalogue.h"
 #include "core/store/Database.h"
 #include "core/store/Schema.h"
+#include "ui/practice/PracticeWindow.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
-#include "ui/widgets/PracticeWindow.h"
 
 #include <QAbstractButton>
 #include <QTemporaryDir>
@@ -30,6 +31,7 @@ public:
         , context { state, *m_db, clock, prompt, progress, modal }
     {
         state.appDir = qEnvironmentVariable("VORLANE_TEST_APPDIR") + QLatin1Char('/');
+        app::installWindowOpeners(context);
         exec(QStringLiteral("INSERT INTO tab_kmmc (bh, C1, C1_1, C2, C3) VALUES "
                             "(1,'1','科目一','科目一',0),(2,'10','第一编','第一编 总论',0),"
                             "(3,'100101','第一章 基本规定','第一章 基本规定',0),"
@@ -84,9 +86,8 @@ public:
     std::unique_ptr<ui::PracticeWindow> openPractice(
         PracticeMode mode = PracticeMode::NewQuestions, const QString &code = QStringLiteral("100101"))
     {
-        state.practiceList = QuestionListQuery::chapter(mode, code);
         auto window = std::make_unique<ui::PracticeWindow>(context, ui::PracticeVariant::chapter());
-        if (!window->openQuestionList())
+        if (!window->openQuestionList(QuestionListQuery::chapter(mode, code)))
             return nullptr;
         window->show();
         return window;

@@ -375,11 +375,16 @@ private slots:
         QCOMPARE(labelText(window.get(), "resultLine"), QStringLiteral("很遗憾，做错了，请继续努力！"));
         QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("yourAnswer"))->text(), QStringLiteral("A"));
         QCOMPARE(window->findChild<QLineEdit *>(QStringLiteral("rightAnswer"))->text(), QStringLiteral("B"));
+        // The view slides on the animation clock: the window thread is free meanwhile, and the
+        // slide ends covering the question area, then leaves it whole.
         auto *view = window->findChild<QWidget *>(QStringLiteral("answerView"));
-        QCOMPARE(view->width(), window->findChild<QWidget *>(QStringLiteral("questionArea"))->width());
+        const int areaWidth = window->findChild<QWidget *>(QStringLiteral("questionArea"))->width();
+        QVERIFY(view->isVisible());
+        QTRY_COMPARE(view->width(), areaWidth);
         click(window.get(), QStringLiteral("answerButton"));
-        QCOMPARE(view->width(), 0);
         QCOMPARE(buttonText(window.get(), "answerButton"), QStringLiteral("答案"));
+        QTRY_VERIFY(!view->isVisible());
+        QCOMPARE(view->width(), 0);
     }
 
     void submittingNothingAsksForAnAnswer()

@@ -1,6 +1,8 @@
+#include "ScreenLayouts.h"
 #include "ShellFixture.h"
 #include "UiTest.h"
 
+#include "app/WindowOpeners.h"
 #include "ui/progress/DailyLogWindow.h"
 #include "ui/progress/ScoreChartWindow.h"
 #include "ui/progress/StudyPlanWindow.h"
@@ -67,10 +69,11 @@ private slots:
         f.db = *Database::open(copy, bank::password());
         f.context = std::make_unique<ui::UiContext>(
             ui::UiContext { f.state, *f.db, f.clock, f.prompt, f.progress, f.modal });
+        app::installWindowOpeners(*f.context);
         addPractice(f);
         const QSize screen = QGuiApplication::primaryScreen()->size();
         const QString layout = screen.width() <= 800 ? QStringLiteral("800") : QStringLiteral("1024");
-        f.state.screenLayout = layout;
+        f.state.screenLayout = test::screenLayoutNamed(layout);
         auto shoot = [&](const QString &what) {
             QTest::qWait(400);
             QGuiApplication::primaryScreen()->grabWindow(0).save(

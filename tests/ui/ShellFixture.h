@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/WindowOpeners.h"
 #include "core/AppState.h"
 #include "core/Clock.h"
 #include "core/store/Database.h"
@@ -62,6 +63,7 @@ public:
         music = std::make_unique<ui::BackgroundMusic>(prompt, std::move(output));
         context = std::make_unique<ui::UiContext>(
             ui::UiContext { state, *db, clock, prompt, progress, modal, music.get() });
+        app::installWindowOpeners(*context);
     }
 
     bool ok() const { return db != nullptr; }

@@ -166,8 +166,10 @@ private slots:
         const QString said = QString::fromUtf8(process.readAllStandardOutput());
         for (const QString &expected : QStringList {
                  QStringLiteral("--bank PATH"),
+                 QStringLiteral("--check-bank PATH"),
                  QStringLiteral("--help"),
                  QStringLiteral("--version"),
+                 home.filePath(QStringLiteral("data/Vorlane/snapshots/")),
                  QStringLiteral("VORLANE_BANK"),
                  home.filePath(QStringLiteral("data/Vorlane/ZRVTQM602941.db")),
                  home.filePath(QStringLiteral("state/Vorlane/vorlane.log")),

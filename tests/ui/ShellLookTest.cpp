@@ -2,6 +2,7 @@
 
 #include "ShellFixture.h"
 
+#include "app/WindowOpeners.h"
 #include "core/store/Schema.h"
 #include "ui/shell/CommandDispatcher.h"
 #include "ui/shell/InfoWindows.h"
@@ -74,6 +75,7 @@ private slots:
         QVERIFY(opened.ok());
         ui::UiContext context { fixture.state, *opened.value(), fixture.clock, fixture.prompt,
             fixture.progress, fixture.modal, fixture.music.get() };
+        app::installWindowOpeners(context);
         // Made as the program makes it: the menu first, then the commands, then the items.
         ui::CommandDispatcher dispatcher;
         ui::MenuWindow menu(context, dispatcher);

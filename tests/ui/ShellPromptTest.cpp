@@ -23,6 +23,13 @@ QString shownButtons(PromptDialog &box)
     return shown.join(QLatin1Char(','));
 }
 
+// The box as callers with numbers from a table of cases reach it.
+int ask(PromptDialog &box, const QString &caption, const QString &text, int set, int icon,
+    PromptDialog::Captions captions = PromptDialog::Captions::Normal)
+{
+    return box.ask(caption, text, PromptDialog::ButtonSet(set), PromptDialog::Icon(icon), captions);
+}
+
 } // namespace
 
 class ShellPromptTest : public QObject
@@ -33,26 +40,25 @@ private slots:
     void buttonSets_data()
     {
         QTest::addColumn<int>("set");
-        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("exam");
         QTest::addColumn<QString>("buttons");
-        QTest::newRow("set 0") << 0 << QStringLiteral("NO") << QStringLiteral("确定,取消");
-        QTest::newRow("set 1") << 1 << QStringLiteral("No") << QStringLiteral("确定");
-        QTest::newRow("set 2 normal") << 2 << QStringLiteral("NO") << QStringLiteral("确定,确定,取消");
-        QTest::newRow("set 2 exam") << 2 << QStringLiteral("Exam") << QStringLiteral("确定,取消,作废");
-        QTest::newRow("set 3") << 3 << QString() << QStringLiteral("确定");
-        QTest::newRow("exam word is exact")
-            << 2 << QStringLiteral("exam") << QStringLiteral("确定,确定,取消");
+        QTest::newRow("set 0") << 0 << false << QStringLiteral("确定,取消");
+        QTest::newRow("set 1") << 1 << false << QStringLiteral("确定");
+        QTest::newRow("set 2 normal") << 2 << false << QStringLiteral("确定,确定,取消");
+        QTest::newRow("set 2 exam") << 2 << true << QStringLiteral("确定,取消,作废");
+        QTest::newRow("set 3") << 3 << false << QStringLiteral("确定");
     }
 
     void buttonSets()
     {
         QFETCH(int, set);
-        QFETCH(QString, mode);
+        QFETCH(bool, exam);
         QFETCH(QString, buttons);
         ui::ModalRunner runner = test::quietRunner();
         PromptDialog box(runner);
         box.queueAnswer(PromptDialog::Middle);
-        box.ask(QStringLiteral("提示"), QStringLiteral("文字"), set, 0, mode);
+        ask(box, QStringLiteral("提示"), QStringLiteral("文字"), set, 0,
+            exam ? PromptDialog::Captions::Exam : PromptDialog::Captions::Normal);
         QCOMPARE(shownButtons(box), buttons);
     }
 
@@ -61,9 +67,9 @@ private slots:
         ui::ModalRunner runner = test::quietRunner();
         PromptDialog box(runner);
         box.queueAnswer(1);
-        box.ask(QStringLiteral("提示"), QStringLiteral("a"), 0, 0);
+        ask(box, QStringLiteral("提示"), QStringLiteral("a"), 0, 0);
         box.queueAnswer(1);
-        box.ask(QStringLiteral("提示"), QStringLiteral("b"), 7, 0);
+        ask(box, QStringLiteral("提示"), QStringLiteral("b"), 7, 0);
         QCOMPARE(shownButtons(box), QStringLiteral("确定,取消"));
     }
 
@@ -92,8 +98,7 @@ private slots:
             sawBox = &modal == &box && box.isVisible();
             QTest::mouseClick(box.findChild<QPushButton *>(buttonName), Qt::LeftButton);
         });
-        QCOMPARE(
-            box.ask(QStringLiteral("提示"), QStringLiteral("文字"), set, 0, QStringLiteral("NO")), result);
+        QCOMPARE(ask(box, QStringLiteral("提示"), QStringLiteral("文字"), set, 0), result);
         QVERIFY(sawBox);
     }
 
@@ -106,7 +111,7 @@ private slots:
             QVERIFY(box.isVisible());
             QTest::mouseClick(button(box, "promptMiddle"), Qt::LeftButton);
         });
-        QCOMPARE(box.ask(QStringLiteral("提示"), QStringLiteral("文字"), 1, 0), 3);
+        QCOMPARE(ask(box, QStringLiteral("提示"), QStringLiteral("文字"), 1, 0), 3);
     }
 
     // Several boxes in a row are answered from the queue, in order; each is recorded with the
@@ -117,8 +122,8 @@ private slots:
         ui::ModalRunner runner = test::quietRunner();
         PromptDialog box(runner, &home);
         box.queueAnswers({ PromptDialog::Left, PromptDialog::Right });
-        QCOMPARE(box.ask(QStringLiteral("提示"), QStringLiteral("一"), 0, 0), int(PromptDialog::Left));
-        QCOMPARE(box.ask(QStringLiteral("错误"), QStringLiteral("二"), 0, 2), int(PromptDialog::Right));
+        QCOMPARE(ask(box, QStringLiteral("提示"), QStringLiteral("一"), 0, 0), int(PromptDialog::Left));
+        QCOMPARE(ask(box, QStringLiteral("错误"), QStringLiteral("二"), 0, 2), int(PromptDialog::Right));
         QCOMPARE(box.queuedAnswers(), 0);
         QCOMPARE(box.shown().size(), 2);
         QCOMPARE(box.shown().at(0).text, QStringLiteral("一"));
@@ -133,14 +138,14 @@ private slots:
         ui::ModalRunner runner = test::quietRunner();
         PromptDialog box(runner);
         box.queueAnswers({ 3, 1, 3 });
-        box.ask(QStringLiteral("提示"), QStringLiteral("文字"), 1, 0);
+        ask(box, QStringLiteral("提示"), QStringLiteral("文字"), 1, 0);
         const QSize normal = box.size();
-        box.ask(QStringLiteral("提示"), QStringLiteral("已是第一条"), 3, 0);
+        ask(box, QStringLiteral("提示"), QStringLiteral("已是第一条"), 3, 0);
         QVERIFY(box.width() < normal.width());
         const QPushButton *left = button(box, "promptLeft");
         QVERIFY(box.rect().contains(left->geometry()));
         QVERIFY(box.rect().contains(box.findChild<QLabel *>(QStringLiteral("promptText"))->geometry()));
-        box.ask(QStringLiteral("提示"), QStringLiteral("文字"), 1, 0);
+        ask(box, QStringLiteral("提示"), QStringLiteral("文字"), 1, 0);
         QCOMPARE(box.size(), normal);
     }
 
@@ -149,7 +154,7 @@ private slots:
         ui::ModalRunner runner = test::quietRunner();
         PromptDialog box(runner);
         box.queueAnswer(3);
-        box.ask(QStringLiteral("错误"), QStringLiteral("保存设置失败！"), 1, 2, QStringLiteral("No"));
+        ask(box, QStringLiteral("错误"), QStringLiteral("保存设置失败！"), 1, 2);
         QCOMPARE(box.windowTitle(), QStringLiteral("错误"));
         QCOMPARE(box.findChild<QLabel *>(QStringLiteral("promptTitle"))->text(), QStringLiteral("错误"));
         QCOMPARE(
@@ -164,7 +169,7 @@ private slots:
         PromptDialog box(runner);
         box.queueAnswer(3);
         const QString text = QStringLiteral("这是一段很长的提示文字，").repeated(8);
-        box.ask(QStringLiteral("提示"), text, 1, 0);
+        ask(box, QStringLiteral("提示"), text, 1, 0);
         const auto *label = box.findChild<QLabel *>(QStringLiteral("promptText"));
         QVERIFY(box.height() > 110);
         QVERIFY(label->geometry().bottom() < button(box, "promptMiddle")->geometry().top());

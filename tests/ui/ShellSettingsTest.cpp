@@ -198,7 +198,9 @@ private slots:
         QCOMPARE(fixture.state.answerTimeTable.at(1), (AnswerTime { 66, 1200 }));
     }
 
-    void aFailedSaveIsToldAndKeepsWhatWasWritten()
+    // The times are saved as one action: a refused row leaves every time as it was, and the
+    // timers keep the table they had.
+    void aFailedSaveIsToldAndWritesNoTime()
     {
         test::ShellFixture fixture;
         insertSevenTypes(fixture, 1);
@@ -206,6 +208,7 @@ private slots:
                                     "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
         SystemSettingsWindow window(*fixture.context, true);
         window.show();
+        const QList<AnswerTime> table = fixture.state.answerTimeTable;
         for (QDoubleSpinBox *edit : window.timeEdits())
             edit->setValue(9);
         fixture.prompt.queueAnswer(3);
@@ -214,8 +217,9 @@ private slots:
         QCOMPARE(fixture.prompt.lastText(), QStringLiteral("保存设置失败！"));
         QCOMPARE(fixture.prompt.lastIcon(), 2);
         QVERIFY(!window.isVisible());
-        QCOMPARE(fixture.scalar(QStringLiteral("SELECT count(*) FROM tab_tx1 WHERE time = 9")).toInt(), 3);
+        QCOMPARE(fixture.scalar(QStringLiteral("SELECT count(*) FROM tab_tx1 WHERE time = 9")).toInt(), 0);
         QCOMPARE(fixture.scalar(QStringLiteral("SELECT time FROM tab_tx1 WHERE A1 = 5")).toDouble(), 2.5);
+        QCOMPARE(fixture.state.answerTimeTable, table);
     }
 
     void theMenuOpensEachFace_data()

@@ -45,7 +45,7 @@ private slots:
         if (folder.isEmpty())
             QSKIP("VORLANE_SCREENSHOT_DIR not set");
         ExamUiFixture f;
-        f.state.screenLayout = layout;
+        f.state.screenLayout = test::screenLayoutNamed(layout);
         f.exec(QStringLiteral("INSERT INTO tab_sj (sjbs, cpbs) VALUES ('BASE', 'P')"));
         const QString path = f.dir.filePath(QStringLiteral("题库升级包 2027.db"));
         {

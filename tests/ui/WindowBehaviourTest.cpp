@@ -242,7 +242,7 @@ private slots:
     {
         QFETCH(QString, layout);
         PracticeUiBank bank;
-        bank.state.screenLayout = layout;
+        bank.state.screenLayout = test::screenLayoutNamed(layout);
         bank.addQuestions(1);
         QWidget menu;
         menu.setGeometry(QGuiApplication::primaryScreen()->geometry());

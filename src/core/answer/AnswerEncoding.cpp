@@ -169,12 +169,6 @@ const std::array<bool, OptionButtonCount> *AnswerPanelState::optionsOfPage(int o
     return const_cast<AnswerPanelState *>(this)->optionsOfPage(onPage);
 }
 
-bool AnswerPanelState::isOptionPressed(int index) const
-{
-    const auto *options = optionsOfPage(page);
-    return options && isOptionIndex(index) && (*options)[std::size_t(index)];
-}
-
 void showPageForType(AnswerPanelState &state, int typeId)
 {
     const int page = answerPageForType(typeId);

@@ -61,7 +61,6 @@ struct AnswerPanelState
     // The option buttons of an option page (0, 1 or 5); null on the other pages.
     std::array<bool, OptionButtonCount> *optionsOfPage(int onPage);
     const std::array<bool, OptionButtonCount> *optionsOfPage(int onPage) const;
-    bool isOptionPressed(int index) const;
 };
 
 // Switch the panel to the page of a question type; a type without a page leaves it where it is.

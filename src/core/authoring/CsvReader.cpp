@@ -5,15 +5,6 @@
 
 namespace vorlane {
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("CsvReader", text);
-}
-
-} // namespace
-
 Result<QList<CsvRecord>> parseCsv(const QString &text)
 {
     QList<CsvRecord> records;
@@ -69,10 +60,12 @@ Result<QList<CsvRecord>> parseCsv(const QString &text)
             ++line;
             recordLine = line;
         } else if (wasQuoted) {
-            return Result<QList<CsvRecord>>::failure(tr("第%1行：引号后面不能紧跟其他字符！").arg(line));
+            return Result<QList<CsvRecord>>::failure(
+                QCoreApplication::translate("CsvReader", "第%1行：引号后面不能紧跟其他字符！").arg(line));
         } else if (c == u'"') {
             if (!field.isEmpty())
-                return Result<QList<CsvRecord>>::failure(tr("第%1行：引号只能出现在字段开头！").arg(line));
+                return Result<QList<CsvRecord>>::failure(
+                    QCoreApplication::translate("CsvReader", "第%1行：引号只能出现在字段开头！").arg(line));
             quoted = true;
             recordHasContent = true;
         } else {
@@ -82,7 +75,8 @@ Result<QList<CsvRecord>> parseCsv(const QString &text)
         }
     }
     if (quoted)
-        return Result<QList<CsvRecord>>::failure(tr("第%1行：引号没有结束！").arg(recordLine));
+        return Result<QList<CsvRecord>>::failure(
+            QCoreApplication::translate("CsvReader", "第%1行：引号没有结束！").arg(recordLine));
     if (!field.isEmpty() || wasQuoted || !record.fields.isEmpty())
         endRecord();
     return records;
@@ -92,7 +86,8 @@ Result<QString> decodeCsv(const QByteArray &bytes)
 {
     static const QByteArray utf8Bom("\xEF\xBB\xBF");
     if (bytes.contains('\0'))
-        return Result<QString>::failure(tr("文件的编码无法识别，请保存为UTF-8或GB18030编码的CSV文件！"));
+        return Result<QString>::failure(QCoreApplication::translate(
+            "CsvReader", "文件的编码无法识别，请保存为UTF-8或GB18030编码的CSV文件！"));
     const bool hasBom = bytes.startsWith(utf8Bom);
     {
         QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
@@ -100,14 +95,17 @@ Result<QString> decodeCsv(const QByteArray &bytes)
         if (!utf8.hasError())
             return text;
         if (hasBom)
-            return Result<QString>::failure(tr("文件的编码无法识别，请保存为UTF-8或GB18030编码的CSV文件！"));
+            return Result<QString>::failure(QCoreApplication::translate(
+                "CsvReader", "文件的编码无法识别，请保存为UTF-8或GB18030编码的CSV文件！"));
     }
     QStringDecoder gb18030("GB18030", QStringConverter::Flag::Stateless);
     if (!gb18030.isValid())
-        return Result<QString>::failure(tr("文件不是UTF-8编码，本系统无法读取GB18030编码！"));
+        return Result<QString>::failure(
+            QCoreApplication::translate("CsvReader", "文件不是UTF-8编码，本系统无法读取GB18030编码！"));
     const QString text = gb18030.decode(bytes);
     if (gb18030.hasError())
-        return Result<QString>::failure(tr("文件的编码无法识别，请保存为UTF-8或GB18030编码的CSV文件！"));
+        return Result<QString>::failure(QCoreApplication::translate(
+            "CsvReader", "文件的编码无法识别，请保存为UTF-8或GB18030编码的CSV文件！"));
     return text;
 }
 

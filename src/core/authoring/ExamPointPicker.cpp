@@ -7,15 +7,6 @@
 
 namespace vorlane {
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("ExamPointPicker", text);
-}
-
-} // namespace
-
 ExamPointList::ExamPointList(Owner owner)
     : m_owner(owner)
 {
@@ -49,9 +40,11 @@ Status ExamPointList::canAdd() const
     if (m_points.size() < MaxExamPoints)
         return {};
     return Status::failure(m_owner == Owner::Entry
-            ? tr("试题对应考点最多为10条！\n如果要去掉考点，请选中要\n去掉的考点，再按键盘上的\n[Delete]键！")
-            : tr("试题对应知识点最多为10条！\n如果要去掉知识点，请选中要\n去掉的知识点，再按键盘上的\n["
-                 "Delete]键！"));
+            ? QCoreApplication::translate("ExamPointPicker",
+                "试题对应考点最多为10条！\n如果要去掉考点，请选中要\n去掉的考点，再按键盘上的\n[Delete]键！")
+            : QCoreApplication::translate("ExamPointPicker",
+                "试题对应知识点最多为10条！\n如果要去掉知识点，请选中要\n去掉的知识点，再按键盘上的\n["
+                "Delete]键！"));
 }
 
 void ExamPointList::add(const QList<ExamPointLine> &points)
@@ -136,36 +129,43 @@ Result<QList<ExamPointLine>> ExamPointPicker::confirm() const
                 m_laws.at(m_currentLaw).name + QLatin1Char('[') + article.title + QLatin1Char(']') };
     }
     if (picked.isEmpty())
-        return Result<QList<ExamPointLine>>::failure(tr("请选择对应考点，退出请按关闭按钮！"));
+        return Result<QList<ExamPointLine>>::failure(
+            QCoreApplication::translate("ExamPointPicker", "请选择对应考点，退出请按关闭按钮！"));
     if (m_existing + picked.size() > MaxPerQuestion)
         return Result<QList<ExamPointLine>>::failure(
-            tr("对应考点最多不能超过7条，已有考点%1条！").arg(m_existing));
+            QCoreApplication::translate("ExamPointPicker", "对应考点最多不能超过7条，已有考点%1条！")
+                .arg(m_existing));
     return picked;
 }
 
 QStringList ExamPointPicker::usageLines()
 {
     return {
-        tr("使用方法如下："),
+        QCoreApplication::translate("ExamPointPicker", "使用方法如下："),
         QString(),
-        tr("   首先将试题的内容填写在试题内容框内，这是必须填写项，如果试题有对应的"),
-        tr("讲解，请把内容填写进解析框内。"),
+        QCoreApplication::translate(
+            "ExamPointPicker", "   首先将试题的内容填写在试题内容框内，这是必须填写项，如果试题有对应的"),
+        QCoreApplication::translate("ExamPointPicker", "讲解，请把内容填写进解析框内。"),
         QString(),
-        tr("   然后选择或录入待选答案的个数，主要是选择题，例如试题："),
+        QCoreApplication::translate(
+            "ExamPointPicker", "   然后选择或录入待选答案的个数，主要是选择题，例如试题："),
         QString(),
-        tr("   7月有几天？"),
-        tr("   A. 30"),
-        tr("   B. 28"),
-        tr("   C. 31"),
+        QCoreApplication::translate("ExamPointPicker", "   7月有几天？"),
+        QCoreApplication::translate("ExamPointPicker", "   A. 30"),
+        QCoreApplication::translate("ExamPointPicker", "   B. 28"),
+        QCoreApplication::translate("ExamPointPicker", "   C. 31"),
         QStringLiteral("   "),
-        tr("   这里的待选答案是A B C，共为3个，也就是我们这里的待选答案个数为3。"),
+        QCoreApplication::translate(
+            "ExamPointPicker", "   这里的待选答案是A B C，共为3个，也就是我们这里的待选答案个数为3。"),
         QStringLiteral("   "),
-        tr("   接下来填入答案："),
-        tr("   如果是单选，例如上面的试题，就填写C；"),
-        tr("   如果是多选把答案直接填入框内。例如答案是ABD那么答案框内就写ABD；"),
-        tr("   如果是判断题则答案正确填写A，答案错误填写B；"),
-        tr("   如果试题是主观题，则把实际答案同解析内容一起填入解析栏中。答案框中自"),
-        tr("动填写1；"),
+        QCoreApplication::translate("ExamPointPicker", "   接下来填入答案："),
+        QCoreApplication::translate("ExamPointPicker", "   如果是单选，例如上面的试题，就填写C；"),
+        QCoreApplication::translate(
+            "ExamPointPicker", "   如果是多选把答案直接填入框内。例如答案是ABD那么答案框内就写ABD；"),
+        QCoreApplication::translate("ExamPointPicker", "   如果是判断题则答案正确填写A，答案错误填写B；"),
+        QCoreApplication::translate(
+            "ExamPointPicker", "   如果试题是主观题，则把实际答案同解析内容一起填入解析栏中。答案框中自"),
+        QCoreApplication::translate("ExamPointPicker", "动填写1；"),
         QString(),
     };
 }

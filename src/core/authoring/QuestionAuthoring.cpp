@@ -1,5 +1,6 @@
 #include "core/authoring/QuestionAuthoring.h"
 
+#include "core/Subject.h"
 #include "core/authoring/UserQuestionId.h"
 #include "core/store/Database.h"
 #include "core/store/QuestionCounts.h"
@@ -10,11 +11,6 @@
 namespace vorlane {
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QuestionAuthoring", text);
-}
 
 QVariant richTextOrNull(const QString &html)
 {
@@ -34,13 +30,13 @@ QVariantList pointSlots(const QStringList &points)
 
 QuestionAuthoring::QuestionAuthoring(Database &db, int examSubject)
     : m_db(db)
-    , m_subject(examSubject >= 1 && examSubject <= 5 ? examSubject : 1)
+    , m_subject(Subject::ofExam(examSubject).number())
 {
 }
 
 QString QuestionAuthoring::saveFailedMessage()
 {
-    return tr("保存试题出现错误！");
+    return QCoreApplication::translate("QuestionAuthoring", "保存试题出现错误！");
 }
 
 Result<QList<QuestionType>> QuestionAuthoring::types()
@@ -63,18 +59,22 @@ Result<QuestionType> QuestionAuthoring::typeNamed(const QString &name)
         if (type.name == name.trimmed())
             return type;
     }
-    return Result<QuestionType>::failure(tr("题型“%1”不存在，请从列表中选择题型！").arg(name.trimmed()));
+    return Result<QuestionType>::failure(
+        QCoreApplication::translate("QuestionAuthoring", "题型“%1”不存在，请从列表中选择题型！")
+            .arg(name.trimmed()));
 }
 
 Result<QString> QuestionAuthoring::checkChapter(const QString &chapterCode)
 {
-    if (chapterCode.size() <= 2)
-        return Result<QString>::failure(tr("请选择具体章节目录！"));
+    if (!isPractisableCode(chapterCode))
+        return Result<QString>::failure(
+            QCoreApplication::translate("QuestionAuthoring", "请选择具体章节目录！"));
     try {
         Statement query = m_db.cached("SELECT C2 FROM tab_kmmc WHERE C1=?1");
         query.bind(1, chapterCode);
         if (!query.next())
-            return Result<QString>::failure(tr("章节“%1”不存在！").arg(chapterCode));
+            return Result<QString>::failure(
+                QCoreApplication::translate("QuestionAuthoring", "章节“%1”不存在！").arg(chapterCode));
         return query.text(0);
     } catch (const StoreError &error) {
         return storeFailure(error, StoreAction::Read);
@@ -88,7 +88,8 @@ Status QuestionAuthoring::checkExamPoints(const QStringList &keys)
             Statement query = m_db.cached("SELECT 1 FROM tab_rule WHERE ftid=?1");
             query.bind(1, key.trimmed());
             if (!query.next())
-                return Status::failure(tr("考点“%1”不存在！").arg(key));
+                return Status::failure(
+                    QCoreApplication::translate("QuestionAuthoring", "考点“%1”不存在！").arg(key));
         }
         return {};
     } catch (const StoreError &error) {
@@ -169,7 +170,8 @@ Result<EditableQuestion> QuestionAuthoring::load(const QString &questionId)
                                     "FROM tab_answ WHERE A1=?1");
         row.bind(1, questionId);
         if (!row.next())
-            return Result<EditableQuestion>::failure(tr("试题“%1”不存在！").arg(questionId));
+            return Result<EditableQuestion>::failure(
+                QCoreApplication::translate("QuestionAuthoring", "试题“%1”不存在！").arg(questionId));
         EditableQuestion question;
         question.id = row.text(0);
         question.draft.key = row.text(1);
@@ -214,7 +216,8 @@ Status QuestionAuthoring::saveEdit(const QString &questionId, const QuestionDraf
         Statement old = m_db.cached("SELECT K3,K4,K5,K6,K7,K8,K9,K10,K11,K12 FROM tab_answ WHERE A1=?1");
         old.bind(1, questionId);
         if (!old.next())
-            return Status::failure(tr("试题“%1”不存在！").arg(questionId));
+            return Status::failure(
+                QCoreApplication::translate("QuestionAuthoring", "试题“%1”不存在！").arg(questionId));
         for (int column = 0; column < MaxExamPoints; ++column)
             touched << old.text(column);
         old.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BlankText.h"
 #include "core/Status.h"
 
 #include <QList>
@@ -33,9 +34,6 @@ inline constexpr int MaxRichTextLength = 64 * 1024;
 
 // The key the entry boxes store: trimmed and in upper case.
 QString normalisedKey(const QString &typed);
-
-// True when HTML shows nothing: no text other than blanks and no picture.
-bool isBlankHtml(const QString &html);
 
 // Plain text (from a file) as the rich text the bank stores.
 QString plainTextToHtml(const QString &text);

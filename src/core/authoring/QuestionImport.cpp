@@ -1,5 +1,6 @@
 #include "core/authoring/QuestionImport.h"
 
+#include "core/Subject.h"
 #include "core/authoring/CsvReader.h"
 #include "core/authoring/QuestionAuthoring.h"
 #include "core/authoring/UserQuestionId.h"
@@ -13,11 +14,6 @@
 namespace vorlane {
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("QuestionImport", text);
-}
 
 enum Column { Chapter, Type, Body, Options, Key, Explanation, Points, ColumnCount };
 
@@ -38,19 +34,26 @@ QuestionImport::QuestionImport(QuestionAuthoring &authoring)
 
 QStringList QuestionImport::header()
 {
-    return { tr("章节代码"), tr("题型"), tr("试题内容"), tr("待选答案个数"), tr("试题答案"), tr("试题解析"),
-        tr("对应考点") };
+    return { QCoreApplication::translate("QuestionImport", "章节代码"),
+        QCoreApplication::translate("QuestionImport", "题型"),
+        QCoreApplication::translate("QuestionImport", "试题内容"),
+        QCoreApplication::translate("QuestionImport", "待选答案个数"),
+        QCoreApplication::translate("QuestionImport", "试题答案"),
+        QCoreApplication::translate("QuestionImport", "试题解析"),
+        QCoreApplication::translate("QuestionImport", "对应考点") };
 }
 
 Result<ImportPreview> QuestionImport::previewFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Result<ImportPreview>::failure(tr("无法打开文件：%1").arg(path));
+        return Result<ImportPreview>::failure(
+            QCoreApplication::translate("QuestionImport", "无法打开文件：%1").arg(path));
     // A question file is small; anything near this size is not one.
     constexpr qint64 MaxFileSize = 64 * 1024 * 1024;
     if (file.size() > MaxFileSize)
-        return Result<ImportPreview>::failure(tr("文件太大，不是试题文件！"));
+        return Result<ImportPreview>::failure(
+            QCoreApplication::translate("QuestionImport", "文件太大，不是试题文件！"));
     return preview(file.readAll());
 }
 
@@ -64,13 +67,15 @@ Result<ImportPreview> QuestionImport::preview(const QByteArray &bytes)
         return records.status();
     const QString expected = header().join(u',');
     if (records->isEmpty())
-        return Result<ImportPreview>::failure(tr("文件是空的！第一行应为：%1").arg(expected));
+        return Result<ImportPreview>::failure(
+            QCoreApplication::translate("QuestionImport", "文件是空的！第一行应为：%1").arg(expected));
     QStringList found;
     for (const QString &cell : records->first().fields)
         found << cell.trimmed();
     if (found != header())
-        return Result<ImportPreview>::failure(
-            tr("文件的标题行不对，不是试题文件。\n第一行应为：%1\n实为：%2").arg(expected, found.join(u',')));
+        return Result<ImportPreview>::failure(QCoreApplication::translate(
+            "QuestionImport", "文件的标题行不对，不是试题文件。\n第一行应为：%1\n实为：%2")
+                                                  .arg(expected, found.join(u',')));
 
     ImportPreview preview;
     for (qsizetype i = 1; i < records->size(); ++i)
@@ -88,13 +93,16 @@ ImportRow QuestionImport::checkRow(int line, const QStringList &cells)
         return row;
     };
     if (cells.size() != ColumnCount)
-        return refuse(tr("列数不对：应为%1列，实为%2列").arg(int(ColumnCount)).arg(cells.size()));
+        return refuse(QCoreApplication::translate("QuestionImport", "列数不对：应为%1列，实为%2列")
+                          .arg(int(ColumnCount))
+                          .arg(cells.size()));
 
     row.chapterCode = cells.at(Chapter).trimmed();
     if (row.chapterCode.isEmpty())
-        return refuse(tr("没有章节代码"));
-    if (row.chapterCode.size() <= 2)
-        return refuse(tr("“%1”是科目或篇的标题，不是具体章节").arg(row.chapterCode));
+        return refuse(QCoreApplication::translate("QuestionImport", "没有章节代码"));
+    if (!isPractisableCode(row.chapterCode))
+        return refuse(QCoreApplication::translate("QuestionImport", "“%1”是科目或篇的标题，不是具体章节")
+                          .arg(row.chapterCode));
     if (const auto chapter = m_authoring.checkChapter(row.chapterCode); !chapter)
         return refuse(chapter.reason());
 
@@ -111,7 +119,7 @@ ImportRow QuestionImport::checkRow(int line, const QStringList &cells)
             }
         }
         if (!type)
-            return refuse(tr("题型“%1”不存在").arg(typeText));
+            return refuse(QCoreApplication::translate("QuestionImport", "题型“%1”不存在").arg(typeText));
     }
     QuestionDraft &draft = row.draft;
     draft.typeId = type->id;
@@ -124,16 +132,18 @@ ImportRow QuestionImport::checkRow(int line, const QStringList &cells)
         bool isNumber = false;
         draft.optionCount = options.toInt(&isNumber);
         if (!isNumber || draft.optionCount < MinOptionCount || draft.optionCount > MaxOptionCount)
-            return refuse(
-                tr("待选答案个数“%1”应为%2到%3的整数").arg(options).arg(MinOptionCount).arg(MaxOptionCount));
+            return refuse(QCoreApplication::translate("QuestionImport", "待选答案个数“%1”应为%2到%3的整数")
+                              .arg(options)
+                              .arg(MinOptionCount)
+                              .arg(MaxOptionCount));
     }
     draft.key = cells.at(Key).trimmed();
     if (draft.key.isEmpty() && selfAssessed)
         draft.key = QStringLiteral("1");
 
-    draft.bodyHtml = cells.at(Body).trimmed().isEmpty() ? QString() : plainTextToHtml(cells.at(Body));
+    draft.bodyHtml = isBlankText(cells.at(Body)) ? QString() : plainTextToHtml(cells.at(Body));
     draft.explanationHtml
-        = cells.at(Explanation).trimmed().isEmpty() ? QString() : plainTextToHtml(cells.at(Explanation));
+        = isBlankText(cells.at(Explanation)) ? QString() : plainTextToHtml(cells.at(Explanation));
     static const QRegularExpression separators(QStringLiteral("[;；,，、\\s]+"));
     draft.examPoints = cells.at(Points).split(separators, Qt::SkipEmptyParts);
 
@@ -148,14 +158,16 @@ Result<int> QuestionImport::importRows(const ImportPreview &preview)
 {
     const int good = preview.goodCount();
     if (good == 0)
-        return Result<int>::failure(tr("没有可以导入的试题！"));
+        return Result<int>::failure(QCoreApplication::translate("QuestionImport", "没有可以导入的试题！"));
     try {
         Database &db = m_authoring.m_db;
         const int first = nextUserSequence(db);
         const int room = MaxUserSequence - first + 1;
         if (good > room)
-            return Result<int>::failure(
-                tr("最多只能录入9999道题！现在还能录入%1道，文件中有%2道。").arg(qMax(room, 0)).arg(good));
+            return Result<int>::failure(QCoreApplication::translate(
+                "QuestionImport", "最多只能录入9999道题！现在还能录入%1道，文件中有%2道。")
+                                            .arg(qMax(room, 0))
+                                            .arg(good));
         Transaction transaction(db);
         int sequence = first;
         for (const ImportRow &row : preview.rows) {
@@ -163,7 +175,9 @@ Result<int> QuestionImport::importRows(const ImportPreview &preview)
                 continue;
             if (const auto saved = m_authoring.saveNew(row.chapterCode, row.draft, sequence++); !saved)
                 return Result<int>::failure(
-                    tr("第%1行：%2\n没有导入任何试题。").arg(row.line).arg(saved.reason()));
+                    QCoreApplication::translate("QuestionImport", "第%1行：%2\n没有导入任何试题。")
+                        .arg(row.line)
+                        .arg(saved.reason()));
         }
         transaction.commit();
         return good;

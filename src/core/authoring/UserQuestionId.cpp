@@ -27,8 +27,8 @@ Result<QString> userQuestionId(const QString &chapterCode, int typeId, int optio
 
 int nextUserSequence(Database &db)
 {
-    // Two ranges of the primary key instead of a scan: ids are compared as the old bank did,
-    // without regard to case.
+    // Two ranges of the primary key instead of a scan: ids are compared without regard to case,
+    // since banks hold both "U…" and "u…" ids.
     Statement query = db.cached("SELECT max(CAST(substr(A1, -4) AS INTEGER)) FROM tab_answ "
                                 "WHERE (A1 >= 'U' AND A1 < 'V') OR (A1 >= 'u' AND A1 < 'v')");
     const qint64 highest = query.next() && !query.isNull(0) ? query.integer(0) : 0;

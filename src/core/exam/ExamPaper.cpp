@@ -1,5 +1,6 @@
 #include "core/exam/ExamPaper.h"
 
+#include "core/BlankText.h"
 #include "core/Clock.h"
 #include "core/Subject.h"
 #include "core/TimeText.h"
@@ -99,7 +100,7 @@ Status ExamPaper::open(const PaperIdentity &identity)
             m_db.exec(QStringLiteral("UPDATE ") + identity.table + QStringLiteral(" SET E2_1=''"));
         Statement rows = m_db.prepare(
             QStringLiteral("SELECT A1,A2,A2_1,K3,K4,K5,K6,K7,K8,K9,K10,K11,K12,A10,A13,A14,E1,E2,E2_1,"
-                           "(jx IS NOT NULL AND trim(jx) <> ''),F1 FROM ")
+                           "jx,F1 FROM ")
             + identity.table + QStringLiteral(" ORDER BY A13, A1"));
         while (rows.next()) {
             PaperQuestion question;
@@ -108,7 +109,7 @@ Status ExamPaper::open(const PaperIdentity &identity)
             question.optionCount = int(rows.integer(2));
             for (int column = 3; column <= 12; ++column) {
                 const QString point = rows.text(column);
-                if (point.trimmed().isEmpty())
+                if (isBlankText(point))
                     break;
                 question.examPoints << point;
             }
@@ -118,7 +119,7 @@ Status ExamPaper::open(const PaperIdentity &identity)
             question.lastDate = rows.text(16);
             question.lastAnswer = rows.text(17);
             question.answer = rows.text(18);
-            question.hasExplanation = rows.integer(19) != 0;
+            question.hasExplanation = !isBlankHtml(rows.text(19));
             question.flag = int(rows.integer(20));
             m_questions << question;
         }

@@ -1,5 +1,7 @@
 #include "core/exam/PaperDocument.h"
 
+#include "core/BlankText.h"
+#include "core/Subject.h"
 #include "core/store/Database.h"
 #include "core/store/Schema.h"
 #include "core/store/StoreError.h"
@@ -33,17 +35,12 @@ bool hasKeyLine(int type)
     return type == 61 || (type >= 63 && type <= 66);
 }
 
-bool isBlank(const QString &html)
-{
-    return html.trimmed().isEmpty();
-}
-
 class Composer
 {
 public:
     Composer(Database &db, int subject)
         : m_db(db)
-        , m_subject(subject == 0 ? 1 : subject)
+        , m_subject(Subject::ofExam(subject))
     {
     }
 
@@ -102,7 +99,7 @@ public:
             add(Kind::Text, QStringLiteral("第%1题").arg(row.number));
             if (hasKeyLine(row.type))
                 add(Kind::Text, QStringLiteral("试题答案：") + row.key);
-            if (!isBlank(row.explanation)) {
+            if (!isBlankHtml(row.explanation)) {
                 add(Kind::Text, QStringLiteral("试题解析："));
                 addRich(QString(), row.explanation);
             }
@@ -121,7 +118,7 @@ public:
 private:
     void addRich(const QString &prefix, const QString &html)
     {
-        if (isBlank(html))
+        if (isBlankHtml(html))
             add(Kind::Text, prefix);
         else
             m_blocks << DocumentBlock { Kind::RichText, prefix, html };
@@ -132,16 +129,16 @@ private:
     {
         int count = 0;
         int points = 0;
-        if (isExamSubject(m_subject)) {
-            Statement statement
-                = m_db.prepare(QStringLiteral("SELECT B2, B3 FROM tab_tx%1 WHERE A1=?1").arg(m_subject));
+        if (m_subject.isValid()) {
+            Statement statement = m_db.prepare(QStringLiteral("SELECT B2, B3 FROM ") + m_subject.typeTable()
+                + QStringLiteral(" WHERE A1=?1"));
             statement.bind(1, type);
             if (statement.next()) {
                 count = int(statement.integer(0));
                 points = int(statement.integer(1));
             }
         }
-        const QString name = typeNameOf(m_db, m_subject, type);
+        const QString name = typeNameOf(m_db, m_subject.number(), type);
         if (content == ExportContent::WrongOnly) {
             const auto wrong = std::count_if(
                 rows.cbegin(), rows.cend(), [type](const PaperRow &row) { return row.type == type; });
@@ -169,7 +166,7 @@ private:
     }
 
     Database &m_db;
-    int m_subject;
+    Subject m_subject;
     QList<DocumentBlock> m_blocks;
 };
 

@@ -65,38 +65,6 @@ QString placeholders(qsizetype count)
 
 } // namespace
 
-bool isExamSubject(int subject)
-{
-    return Subject::fromNumber(subject).isValid();
-}
-
-QString paperSubjectName(const Subject &subject)
-{
-    return subject.hasOwnTitle() ? subject.numeral() + QLatin1Char(' ') + subject.shownTitle()
-                                 : subject.numeral();
-}
-
-QStringList poolPrefixes(int subject)
-{
-    return Subject::fromNumber(subject).poolPrefixes();
-}
-
-QString poolCondition(int subject)
-{
-    QStringList terms;
-    for (const QString &prefix : poolPrefixes(subject))
-        terms << QStringLiteral("substr(A10,1,2) = '%1'").arg(prefix);
-    if (terms.isEmpty())
-        return QString();
-    return QLatin1Char('(') + terms.join(QStringLiteral(" or ")) + QStringLiteral(") and");
-}
-
-QString poolStatement(int subject)
-{
-    return QStringLiteral("select * from tab_answ where ") + poolCondition(subject)
-        + QStringLiteral(" (f1 <> 1) order by E3");
-}
-
 QList<DrawGroup> drawGroups(int subject, int type)
 {
     QList<DrawGroup> groups;
@@ -137,16 +105,17 @@ QString typeNameOf(Database &db, int subject, int typeId)
         statement.bind(1, typeId);
         if (statement.next())
             return statement.text(0);
-    } catch (const StoreError &) {
+    } catch (const StoreError &error) {
         // A type table that cannot be read names no type.
+        logStoreError(error, "question type name");
     }
     return QStringLiteral("未知题型");
 }
 
-QString typeHeadingText(Database &db, int subject, int typeId, int points, int count)
+QString typeHeading(const QString &typeName, int points, int count)
 {
-    return typeNameOf(db, subject, typeId) + QStringLiteral(" 每题") + QString::number(points)
-        + QStringLiteral("分 共") + QString::number(points * count) + QStringLiteral("分");
+    return typeName + QStringLiteral(" 每题") + QString::number(points) + QStringLiteral("分 共")
+        + QString::number(points * count) + QStringLiteral("分");
 }
 
 QString typeHeadingFor(Database &db, int subject, int typeId)
@@ -160,11 +129,9 @@ QString typeHeadingFor(Database &db, int subject, int typeId)
         statement.bind(1, typeId);
         if (!statement.next())
             return QString();
-        const int points = int(statement.integer(2));
-        const int count = int(statement.integer(1));
-        return statement.text(0) + QStringLiteral(" 每题") + QString::number(points) + QStringLiteral("分 共")
-            + QString::number(points * count) + QStringLiteral("分");
-    } catch (const StoreError &) {
+        return typeHeading(statement.text(0), int(statement.integer(2)), int(statement.integer(1)));
+    } catch (const StoreError &error) {
+        logStoreError(error, "question type heading");
         return QString();
     }
 }
@@ -217,7 +184,7 @@ PaperName PaperGenerator::nextPaperName()
 
 QStringList PaperGenerator::drawQuestions(int subject, int type, const QString &prefix, int count)
 {
-    const QStringList poolChapters = poolPrefixes(subject);
+    const QStringList poolChapters = Subject::fromNumber(subject).poolPrefixes();
     if (poolChapters.isEmpty() || prefix.isEmpty() || count <= 0)
         return {};
     // The cell's questions come from the type index alone; whether one may be drawn (not
@@ -293,7 +260,8 @@ Result<PaperIdentity> PaperGenerator::generate(int subject, const StageFn &stage
     };
     const QString tableFailed = QStringLiteral("建立数据表时发生错误！");
     report(QStringLiteral("正在初始化数据..."));
-    if (!isExamSubject(subject))
+    const Subject of = Subject::fromNumber(subject);
+    if (!of.isValid())
         return Result<PaperIdentity>::failure(QStringLiteral("没有发现题目！"));
 
     // One unit: a failure at any step takes back the result row and the table, so no
@@ -306,7 +274,7 @@ Result<PaperIdentity> PaperGenerator::generate(int subject, const StageFn &stage
         // Named as the menu names the subject: from the bank's rows, never a placeholder.
         const Result<QMap<int, QString>> titles = loadSubjectTitles(m_db);
         paper.title = paperTitle(m_clock.today(),
-            paperSubjectName(Subject::fromNumber(subject, titles ? titles->value(subject) : QString())),
+            Subject::fromNumber(subject, titles ? titles->value(subject) : QString()).fullName(),
             name.number);
         m_db.exec(QStringLiteral("INSERT INTO tab_cj (A1, A3, A3_1, D1) VALUES (?1, ?2, ?3, ?4)"),
             { paper.table, paper.title, name.number, m_clock.today().toString(Qt::ISODate) });
@@ -326,7 +294,7 @@ Result<PaperIdentity> PaperGenerator::generate(int subject, const StageFn &stage
         bool poolHasRows = false;
         Statement pool = m_db.prepare(
             QStringLiteral("SELECT EXISTS (SELECT 1 FROM tab_answ WHERE A10>=?1 AND A10<?2 AND (f1 <> 1))"));
-        for (const QString &prefix : poolPrefixes(subject)) {
+        for (const QString &prefix : of.poolPrefixes()) {
             pool.bind(1, prefix).bind(2, prefixUpperBound(prefix));
             pool.next();
             poolHasRows = poolHasRows || pool.integer(0) != 0;

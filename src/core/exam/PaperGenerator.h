@@ -44,15 +44,6 @@ struct DrawGroup
     int count = 0;
 };
 
-// The five subjects of the mock exam, numbered 1 to 5.
-bool isExamSubject(int subject);
-// How a paper's title names its subject: "科目一 综合知识", or "科目一" when the bank names it nowhere.
-QString paperSubjectName(const Subject &subject);
-// The chapter prefixes (first two characters of A10) that make up a subject's pool.
-QStringList poolPrefixes(int subject);
-// The fixed SQL that limits tab_answ to the subject's questions that may be drawn.
-QString poolCondition(int subject);
-QString poolStatement(int subject);
 // The draw-table cells of a type in a subject, in the order they are drawn.
 QList<DrawGroup> drawGroups(int subject, int type);
 
@@ -72,7 +63,7 @@ QString createPaperTableStatement(const QString &table);
 // Name of a question type of the subject ("tab_tx" + subject; 0 is taken as 1), or "未知题型".
 QString typeNameOf(Database &db, int subject, int typeId);
 // "X 每题1分 共60分" for a type named X with 1 point and 60 questions.
-QString typeHeadingText(Database &db, int subject, int typeId, int points, int count);
+QString typeHeading(const QString &typeName, int points, int count);
 // The heading of a question type as the exam window shows it: its name with the points and the
 // declared count of the subject's type table; empty when the type is not in that table.
 QString typeHeadingFor(Database &db, int subject, int typeId);

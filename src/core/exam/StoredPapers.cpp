@@ -42,7 +42,8 @@ int StoredPapers::fullScore(int subject)
 {
     try {
         return ProgressCounters(m_db, m_clock).paperTotalScore(Subject::ofExam(subject).number());
-    } catch (const StoreError &) {
+    } catch (const StoreError &error) {
+        logStoreError(error, "paper total score");
         return 0;
     }
 }

@@ -71,7 +71,8 @@ int keyPointMinimum(Database &db, const QString &lawId, qint64 lawQuestions)
         const QVariant count
             = db.scalar(QStringLiteral("SELECT count(*) FROM tab_rule WHERE id = ?1"), { lawId.trimmed() });
         return keyPointMinimum(lawQuestions, count.toLongLong());
-    } catch (const StoreError &) {
+    } catch (const StoreError &error) {
+        logStoreError(error, "key-point minimum");
         return 1;
     }
 }

@@ -86,7 +86,8 @@ bool BankSearch::hasIndex()
             "ESCAPE '\\'"));
         triggers.next();
         return triggers.integer(0) == qint64(std::size(TriggerNames));
-    } catch (const StoreError &) {
+    } catch (const StoreError &error) {
+        logStoreError(error, "search index triggers");
         return false;
     }
 }

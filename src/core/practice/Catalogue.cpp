@@ -1,5 +1,6 @@
 #include "core/practice/Catalogue.h"
 
+#include "core/RightAnswers.h"
 #include "core/store/Database.h"
 #include "core/store/StoreError.h"
 
@@ -50,19 +51,12 @@ Result<CatalogueTotals> loadCatalogueTotals(Database &db)
             totals.answers = query.integer(1);
             totals.wrong = query.integer(2);
         }
-        if (totals.answers > 0) {
-            const double score = double(totals.answers - totals.wrong) / double(totals.answers) * 100.0;
-            totals.score = QString::asprintf("%2.2f", score);
-        }
+        if (totals.answers > 0)
+            totals.score = rightAnswersPercent(totals.answers, totals.wrong);
         return totals;
     } catch (const StoreError &error) {
         return storeFailure(error, StoreAction::Read);
     }
-}
-
-bool isPractisableCode(const QString &code)
-{
-    return code.size() > 2;
 }
 
 PracticeListQuery practiceListQuery(PracticeMode mode, const QString &code, bool byDoubleClick)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Status.h"
+#include "core/Subject.h"
 #include "core/practice/QuestionList.h"
 
 #include <QList>
@@ -43,9 +44,6 @@ QString prefixUpperBound(const QString &code);
 
 Result<QList<CatalogueRow>> loadCatalogue(Database &db);
 Result<CatalogueTotals> loadCatalogueTotals(Database &db);
-
-// Subject and part headings (codes of one or two characters) cannot be practised.
-bool isPractisableCode(const QString &code);
 
 // The question list of a mode for a catalogue code. The double-click start lists new
 // questions without the question-id tie-break.

@@ -1,5 +1,6 @@
 #include "core/practice/PracticeSession.h"
 
+#include "core/BlankText.h"
 #include "core/Clock.h"
 #include "core/Subject.h"
 #include "core/answer/AnswerEffect.h"
@@ -9,6 +10,7 @@
 #include "core/store/ProgressCounters.h"
 #include "core/store/StoreError.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace vorlane {
@@ -374,10 +376,11 @@ Result<QuestionBody> PracticeSession::loadBody(const QString &questionId)
         Statement exer = m_db.cached("SELECT A15, jx FROM tab_exer WHERE A1=?1");
         exer.bind(1, questionId);
         if (!exer.next())
-            return Result<QuestionBody>::failure(QStringLiteral("no body for %1").arg(questionId));
+            return Result<QuestionBody>::failure(
+                QCoreApplication::translate("PracticeSession", "找不到试题内容：%1").arg(questionId));
         body.text = exer.text(0);
         body.explanation = exer.text(1);
-        body.hasExplanation = !exer.isNull(1) && !body.explanation.trimmed().isEmpty();
+        body.hasExplanation = !isBlankHtml(body.explanation);
         if (questionId.contains(QLatin1Char('-'))) {
             Statement title = m_db.cached("SELECT A15 FROM tab_title WHERE A1=?1");
             title.bind(1, questionId.left(16));

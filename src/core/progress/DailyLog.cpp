@@ -54,11 +54,4 @@ Result<DailyLogTotals> readDailyLogTotals(Database &db)
     return totals;
 }
 
-QString rightAnswersPercent(qint64 answers, qint64 wrongAnswers)
-{
-    if (answers < 1)
-        return QStringLiteral("0");
-    return QString::asprintf("%2.2f", double(answers - wrongAnswers) / double(answers) * 100.0);
-}
-
 } // namespace vorlane

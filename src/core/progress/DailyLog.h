@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RightAnswers.h"
 #include "core/Status.h"
 
 #include <QList>
@@ -33,8 +34,5 @@ struct DailyLogTotals
 // Newest day first.
 Result<QList<DailyLogRow>> readDailyLog(Database &db);
 Result<DailyLogTotals> readDailyLogTotals(Database &db);
-
-// "%2.2f" of the right answers' share, or "0" when there is no answer: 3 with 1 wrong give "66.67".
-QString rightAnswersPercent(qint64 answers, qint64 wrongAnswers);
 
 } // namespace vorlane

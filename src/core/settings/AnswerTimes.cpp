@@ -5,23 +5,11 @@
 #include "core/store/Database.h"
 #include "core/store/StoreError.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace vorlane {
-
-namespace {
-
-bool validSubject(int subject)
-{
-    return Subject::fromNumber(subject).isValid();
-}
-
-QString typeTable(int subject)
-{
-    return Subject::fromNumber(subject).typeTable();
-}
-
-} // namespace
 
 int answerTickMs(double minutes)
 {
@@ -33,11 +21,12 @@ int answerTickMs(double minutes)
 Result<QList<TypeTime>> loadTypeTimes(Database &db, int subject)
 {
     QList<TypeTime> types;
-    if (!validSubject(subject))
+    const Subject of = Subject::fromNumber(subject);
+    if (!of.isValid())
         return types;
     try {
         Statement query
-            = db.prepare(QStringLiteral("SELECT A1, B1, time FROM %1 ORDER BY A1").arg(typeTable(subject)));
+            = db.prepare(QStringLiteral("SELECT A1, B1, time FROM %1 ORDER BY A1").arg(of.typeTable()));
         while (query.next()) {
             TypeTime type;
             type.typeId = static_cast<int>(query.integer(0));
@@ -65,14 +54,18 @@ Result<QList<AnswerTime>> loadAnswerTimes(Database &db, int subject)
 
 Status saveTypeTimes(Database &db, int subject, const QList<TypeTime> &times, QList<AnswerTime> &table)
 {
-    if (!validSubject(subject))
-        return Status::failure(QStringLiteral("no question types for subject %1").arg(subject));
-    while (table.size() < times.size())
-        table.append(AnswerTime {});
-    table.resize(times.size());
+    const Subject of = Subject::fromNumber(subject);
+    if (!of.isValid())
+        return Status::failure(QCoreApplication::translate("AnswerTimes", "科目编号错误：%1").arg(subject));
+    // All the times or none: the table in memory changes only once the bank has them.
+    QList<AnswerTime> saved = table;
+    while (saved.size() < times.size())
+        saved.append(AnswerTime {});
+    saved.resize(times.size());
     try {
+        Transaction transaction(db);
         Statement update
-            = db.prepare(QStringLiteral("UPDATE %1 SET time = ? WHERE A1 = ?").arg(typeTable(subject)));
+            = db.prepare(QStringLiteral("UPDATE %1 SET time = ? WHERE A1 = ?").arg(of.typeTable()));
         for (qsizetype r = 0; r < times.size(); ++r) {
             const TypeTime &type = times.at(r);
             const double minutes
@@ -82,11 +75,13 @@ Status saveTypeTimes(Database &db, int subject, const QList<TypeTime> &times, QL
             update.reset();
             if (changed == 0)
                 continue;
-            table[r] = AnswerTime { type.typeId, answerTickMs(minutes) };
+            saved[r] = AnswerTime { type.typeId, answerTickMs(minutes) };
         }
+        transaction.commit();
     } catch (const StoreError &error) {
         return storeFailure(error, StoreAction::Write);
     }
+    table = saved;
     return {};
 }
 

@@ -36,9 +36,9 @@ Result<QList<TypeTime>> loadTypeTimes(Database &db, int subject);
 // means the subject has no types; the caller keeps the table it had.
 Result<QList<AnswerTime>> loadAnswerTimes(Database &db, int subject);
 
-// Writes the minutes of each type back to the subject's type table, one row after the other,
-// and sets the matching entries of the table (made as long as the list). On a failure the rows
-// written so far stay written and the reason is returned.
+// Writes the minutes of each type back to the subject's type table in one transaction, then
+// sets the matching entries of the table (made as long as the list). On a failure nothing is
+// written, the table is left as it was and the reason is returned.
 Status saveTypeTimes(Database &db, int subject, const QList<TypeTime> &times, QList<AnswerTime> &table);
 
 } // namespace vorlane

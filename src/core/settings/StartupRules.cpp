@@ -12,11 +12,11 @@
 
 namespace vorlane {
 
-QString screenLayoutFor(const QSize &screenSize)
+ScreenLayout screenLayoutFor(const QSize &screenSize)
 {
     if (screenSize.width() == 800 || screenSize.height() == 600)
-        return QStringLiteral("800");
-    return QStringLiteral("1024");
+        return ScreenLayout::Compact800;
+    return ScreenLayout::Wide1024;
 }
 
 bool isSmallFonts(double logicalDotsPerInch)
@@ -30,8 +30,9 @@ Result<QMap<int, QString>> loadSubjectTitles(Database &db)
     QMap<int, QString> titles;
     QMap<int, QStringList> partNames;
     try {
-        Statement query
-            = db.prepare(QStringLiteral("SELECT C1, C2 FROM tab_kmmc WHERE length(C1) <= 2 ORDER BY bh, C1"));
+        Statement query = db.prepare(
+            QStringLiteral("SELECT C1, C2 FROM tab_kmmc WHERE length(C1) <= ?1 ORDER BY bh, C1"));
+        query.bind(1, HeadingCodeMaxLength);
         while (query.next()) {
             const QString code = query.text(0);
             const QString title = query.text(1).trimmed();
@@ -76,15 +77,6 @@ void applyMenuShowRules(AppState &state, Database &db)
     const Result<QList<AnswerTime>> times = loadAnswerTimes(db, state.examSubject);
     if (times && !times->isEmpty())
         state.answerTimeTable = times.value();
-}
-
-Result<std::shared_ptr<Database>> openBankAtStartup(const BankLocation &location, const QString &appDir)
-{
-    if (const Status seeded = seedBankIfMissing(location, appDir); !seeded)
-        return seeded;
-    // The same check as every other opening of a bank, so that a bank refused there is never
-    // written to here.
-    return openBank(location.path);
 }
 
 } // namespace vorlane

@@ -1,5 +1,6 @@
 #include "core/store/BankCheck.h"
 
+#include "core/RightAnswers.h"
 #include "core/store/BankSnapshots.h"
 #include "core/store/Database.h"
 #include "core/store/QuestionCounts.h"
@@ -151,10 +152,8 @@ void Checker::catalogue()
     }
     // The score follows from the two counts, formatted as the counters format it.
     count(CheckFinding::CatalogueScore,
-        m_db.exec(QStringLiteral("UPDATE tab_kmmc SET C6=CASE WHEN coalesce(D1,0)<=0 THEN '0' "
-                                 "ELSE printf('%.2f', (D1-coalesce(D2,0))*100.0/D1) END "
-                                 "WHERE C6 IS NOT CASE WHEN coalesce(D1,0)<=0 THEN '0' "
-                                 "ELSE printf('%.2f', (D1-coalesce(D2,0))*100.0/D1) END")));
+        m_db.exec(QStringLiteral("UPDATE tab_kmmc SET C6=%1 WHERE C6 IS NOT %1")
+                      .arg(rightAnswersPercentSql(QStringLiteral("D1"), QStringLiteral("D2")))));
 }
 
 void Checker::examPoints()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Status.h"
+#include "core/store/Schema.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,8 @@ struct BankLocation
 {
     QString path;
     bool explicitPath = false; // chosen by --bank or VORLANE_BANK: used as it is, never seeded
+    // How long another program holding the bank is waited for; tests wait less.
+    int busyTimeoutMs = bank::BusyTimeoutMs;
 };
 
 BankLocation locateBank(const QStringList &arguments, const QString &appDir);

@@ -305,7 +305,8 @@ qint64 BankSnapshots::answersRecorded(const QString &snapshotPath)
         return -1;
     try {
         return (*opened)->scalar(QStringLiteral("SELECT coalesce(sum(E3), 0) FROM tab_answ")).toLongLong();
-    } catch (const StoreError &) {
+    } catch (const StoreError &error) {
+        logStoreError(error, "snapshot answer count");
         return -1;
     }
 }

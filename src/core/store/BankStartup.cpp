@@ -99,7 +99,7 @@ BankOpening openBankForWork(const BankLocation &location, const QString &appDir)
                 .arg(storage.bytesAvailable() / 1024)
                 .arg(folder));
 
-    auto opened = openBank(location.path);
+    auto opened = openBank(location.path, location.busyTimeoutMs);
     if (!opened) {
         const Kind kind = refusalKindOf(opened.reason());
         // The store's second line may be the engine's own words; the user gets a sentence.

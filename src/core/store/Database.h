@@ -77,8 +77,10 @@ public:
     // Never creates or touches a file unless asked to create a new one; a wrong key, a damaged
     // header, a foreign file, a missing file, or a file the check refuses give the reason
     // instead, and such a file is left exactly as it was.
-    static Result<std::shared_ptr<Database>> open(
-        const QString &path, const QByteArray &key, Mode mode = Mode::OpenExisting, const Check &check = {});
+    // Another program holding the file gets busyTimeoutMs to finish before the open or a
+    // statement fails as locked.
+    static Result<std::shared_ptr<Database>> open(const QString &path, const QByteArray &key,
+        Mode mode = Mode::OpenExisting, const Check &check = {}, int busyTimeoutMs = 5000);
     ~Database();
     Database(const Database &) = delete;
     Database &operator=(const Database &) = delete;

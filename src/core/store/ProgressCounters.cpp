@@ -1,6 +1,7 @@
 #include "core/store/ProgressCounters.h"
 
 #include "core/Clock.h"
+#include "core/RightAnswers.h"
 #include "core/Subject.h"
 #include "core/store/Database.h"
 #include "core/store/Schema.h"
@@ -161,15 +162,19 @@ void ProgressCounters::refreshAveragesAndTime(const QString &elapsedTime)
             throw StoreError(QStringLiteral("用时格式错误：%1 + %2").arg(logged, elapsedTime));
         // The percentage is formatted by SQLite, as the catalogue scores are below, so that
         // the log and the catalogue always round alike.
-        m_db.cached("UPDATE tab_rz SET D1=?2, A4=CASE WHEN coalesce(A2,0)<=0 THEN '0' "
-                    "ELSE printf('%.2f', (A2-coalesce(A3,0))*100.0/A2) END WHERE A1=?1")
+        static const QByteArray dayScore = (QStringLiteral("UPDATE tab_rz SET D1=?2, A4=")
+            + rightAnswersPercentSql(QStringLiteral("A2"), QStringLiteral("A3"))
+            + QStringLiteral(" WHERE A1=?1"))
+                                               .toUtf8();
+        m_db.cached(dayScore)
             .bind(1, today)
             .bind(2, elapsedTimeText(*before + *elapsed, HourDigits::Two))
             .exec();
     }
-    m_db.cached("UPDATE tab_kmmc SET C6=CASE WHEN coalesce(D1,0)<=0 THEN '0' "
-                "ELSE printf('%.2f', (D1-coalesce(D2,0))*100.0/D1) END")
-        .exec();
+    static const QByteArray chapterScores = (QStringLiteral("UPDATE tab_kmmc SET C6=")
+        + rightAnswersPercentSql(QStringLiteral("D1"), QStringLiteral("D2")))
+                                                .toUtf8();
+    m_db.cached(chapterScores).exec();
     transaction.commit();
 }
 

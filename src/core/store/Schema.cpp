@@ -213,17 +213,20 @@ Status checkBankTables(Database &db)
     return {};
 }
 
-Result<std::shared_ptr<Database>> openBank(const QString &path)
+Result<std::shared_ptr<Database>> openBank(const QString &path, int busyTimeoutMs)
 {
     // A bank from a newer program is refused with the other reading checks, before the open
     // may change its header; an older one is brought forward once it has passed them all.
-    auto db = Database::open(path, bank::password(), Database::Mode::OpenExisting, [](Database &opened) {
-        if (const Status tables = checkBankTables(opened); !tables)
-            return tables;
-        if (const int version = bankSchemaVersion(opened); version > bank::SchemaVersion)
-            return Status::failure(newerBankMessage(version));
-        return Status();
-    });
+    auto db = Database::open(
+        path, bank::password(), Database::Mode::OpenExisting,
+        [](Database &opened) {
+            if (const Status tables = checkBankTables(opened); !tables)
+                return tables;
+            if (const int version = bankSchemaVersion(opened); version > bank::SchemaVersion)
+                return Status::failure(newerBankMessage(version));
+            return Status();
+        },
+        busyTimeoutMs);
     if (!db)
         return db;
     if (const Status migrated = migrateBank(**db); !migrated)

@@ -24,6 +24,8 @@ inline QByteArray password()
 inline constexpr int SchemaVersion = 3;
 // The study engine's tables (schema step 3): every counted answer, and each question's memory.
 extern const char StudyTablesSql[];
+// How long another program holding the bank is waited for before it counts as locked.
+inline constexpr int BusyTimeoutMs = 5000;
 } // namespace bank
 
 // The fixed tables every bank carries.
@@ -35,7 +37,7 @@ Status checkBankTables(Database &db);
 // Opens a bank with the bank password and checks that it is one (key, header, every fixed
 // table); nothing is written to a file that is refused. Quick enough for every start: it does
 // not read the pages further in (checkBankData does).
-Result<std::shared_ptr<Database>> openBank(const QString &path);
+Result<std::shared_ptr<Database>> openBank(const QString &path, int busyTimeoutMs = bank::BusyTimeoutMs);
 
 // The full check of an open bank: every page is read and decrypted, and every b-tree walked
 // (PRAGMA quick_check). Seconds on a large bank, so it runs when the user asks for it, not at

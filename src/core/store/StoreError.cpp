@@ -38,6 +38,11 @@ Status storeFailure(const StoreError &error, StoreAction action)
     return storeFailure(error, storeFailureSentence(error.kind(), action));
 }
 
+void logStoreError(const StoreError &error, const char *where)
+{
+    qCWarning(lcStore).noquote() << where << QStringLiteral("|") << error.detail();
+}
+
 Status storeFailure(const StoreError &error, const QString &reason)
 {
     const Status failure = Status::failure(reason, error.detail());

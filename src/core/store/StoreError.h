@@ -41,6 +41,9 @@ enum class StoreAction { Read, Write };
 Status storeFailure(const StoreError &error, StoreAction action);
 // The same with a message of the window's own ("保存设置失败！") in place of the sentence.
 Status storeFailure(const StoreError &error, const QString &reason);
+// For a read whose failure the caller meets with a stand-in (a type name, a zero): the window
+// carries on, and the log keeps what happened and where.
+void logStoreError(const StoreError &error, const char *where);
 
 // The sentence storeFailure gives a user for an error of this kind.
 QString storeFailureSentence(StoreError::Kind kind, StoreAction action);

@@ -1,6 +1,7 @@
-#include "ui/shell/AuthoringOpeners.h"
+#include "ui/authoring/AuthoringOpeners.h"
 
 #include "core/AppState.h"
+#include "core/Subject.h"
 #include "core/authoring/QuestionAuthoring.h"
 #include "core/authoring/QuestionImport.h"
 #include "ui/authoring/ImportPreviewWindow.h"
@@ -8,6 +9,7 @@
 #include "ui/authoring/QuestionEntryWindow.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
+#include "ui/shell/WaitCursor.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -17,7 +19,7 @@ namespace vorlane::ui {
 int openQuestionEntry(
     UiContext &context, QWidget *owner, const QString &chapterCode, const QString &chapterName)
 {
-    if (chapterCode.size() <= 2) {
+    if (!isPractisableCode(chapterCode)) {
         context.prompt.ask(QObject::tr("提示"), QObject::tr("请选择具体章节目录！"), PromptDialog::Single,
             PromptDialog::Information);
         return 0;
@@ -42,15 +44,16 @@ int openQuestionImport(UiContext &context, QWidget *owner)
 
     QuestionAuthoring authoring(context.db, context.state.examSubject);
     QuestionImport import(authoring);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    auto preview = import.previewFile(path);
-    QApplication::restoreOverrideCursor();
+    auto preview = [&] {
+        WaitCursor wait;
+        return import.previewFile(path);
+    }();
     if (!preview) {
         context.prompt.ask(
             QObject::tr("提示"), preview.reason(), PromptDialog::Single, PromptDialog::Warning);
         return 0;
     }
-    ImportPreviewWindow window(context, import, preview.value(), path, owner);
+    ImportPreviewWindow window(context, preview.value(), path, owner);
     context.modal.run(window);
     return window.importedCount();
 }

@@ -1,8 +1,13 @@
 #include "ui/authoring/ImportPreviewWindow.h"
 
 #include "core/AppState.h"
+#include "core/authoring/QuestionAuthoring.h"
+#include "core/authoring/QuestionImport.h"
+#include "core/store/Database.h"
+#include "ui/shell/BackgroundWork.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
+#include "ui/shell/WaitCursor.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -35,11 +40,10 @@ QString oneLine(const QString &text)
 
 } // namespace
 
-ImportPreviewWindow::ImportPreviewWindow(UiContext &context, QuestionImport &import, ImportPreview preview,
-    const QString &fileName, QWidget *parent)
+ImportPreviewWindow::ImportPreviewWindow(
+    UiContext &context, ImportPreview preview, const QString &fileName, QWidget *parent)
     : QDialog(parent)
     , m_context(context)
-    , m_import(import)
     , m_preview(std::move(preview))
 {
     setObjectName(QStringLiteral("importPreviewWindow"));
@@ -111,9 +115,21 @@ void ImportPreviewWindow::fillTable()
 
 bool ImportPreviewWindow::importGoodRows()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto imported = m_import.importRows(m_preview);
-    QApplication::restoreOverrideCursor();
+    // Thousands of rows take a while: saved on a connection of their own, in one transaction.
+    Result<int> imported = Status::failure(QString());
+    {
+        WaitCursor wait;
+        const int subject = m_context.state.examSubject;
+        const ImportPreview &preview = m_preview;
+        const Status opened = runOffWindowThread(m_context.progress, m_context.db.path(),
+            [&imported, &preview, subject](Database &db, const StageReport &stage) {
+                stage(tr("正在导入试题..."));
+                QuestionAuthoring authoring(db, subject);
+                imported = QuestionImport(authoring).importRows(preview);
+            });
+        if (!opened)
+            imported = opened;
+    }
     if (!imported) {
         m_context.prompt.ask(tr("提示"), imported.reason(), PromptDialog::Single, PromptDialog::Warning);
         return false;

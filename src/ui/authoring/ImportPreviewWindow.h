@@ -19,8 +19,8 @@ class ImportPreviewWindow : public QDialog
     Q_OBJECT
 
 public:
-    ImportPreviewWindow(UiContext &context, QuestionImport &import, ImportPreview preview,
-        const QString &fileName, QWidget *parent = nullptr);
+    ImportPreviewWindow(
+        UiContext &context, ImportPreview preview, const QString &fileName, QWidget *parent = nullptr);
 
     int importedCount() const { return m_imported; }
     QTableWidget *table() const { return m_table; }
@@ -32,7 +32,6 @@ private:
     void fillTable();
 
     UiContext &m_context;
-    QuestionImport &m_import;
     ImportPreview m_preview;
     int m_imported = 0;
     QLabel *m_summary = nullptr;

@@ -6,7 +6,6 @@
 #include "ui/authoring/RichTextEditor.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
-#include "ui/shell/ShellCommands.h"
 #include "ui/shell/UiContext.h"
 
 #include <QComboBox>
@@ -57,8 +56,8 @@ void QuestionEntryWindow::buildControls()
     m_title->setFont(titleFont);
     m_bodyLabel = new QLabel(tr("试题内容："), this);
     m_explanationLabel = new QLabel(tr("试题解析："), this);
-    m_body = new RichTextEditor(QStringLiteral("bodyEditor"), this);
-    m_explanation = new RichTextEditor(QStringLiteral("explanationEditor"), this);
+    m_body = new RichTextEditor(m_context.modal, QStringLiteral("bodyEditor"), this);
+    m_explanation = new RichTextEditor(m_context.modal, QStringLiteral("explanationEditor"), this);
     m_form = new QuestionForm(m_context, m_authoring, QuestionForm::Kind::Entry, this);
     m_countLabel = new QLabel(tr("待选答案个数："), this);
     m_keyLabel = new QLabel(tr("试题答案："), this);
@@ -69,7 +68,8 @@ void QuestionEntryWindow::buildControls()
     m_clear = button(QStringLiteral("clearButton"), tr("清除"));
     m_save = button(QStringLiteral("saveButton"), tr("保存"));
     m_close = button(QStringLiteral("closeButton"), tr("关闭"));
-    connect(m_settings, &QPushButton::clicked, this, [this] { openSystemSettings(m_context, this); });
+    connect(m_settings, &QPushButton::clicked, this,
+        [this] { m_context.open.systemSettings(m_context, this, false); });
     connect(m_help, &QPushButton::clicked, this, &QuestionEntryWindow::showUsage);
     connect(m_clear, &QPushButton::clicked, this, &QuestionEntryWindow::clearForm);
     connect(m_save, &QPushButton::clicked, this, &QuestionEntryWindow::save);
@@ -148,7 +148,7 @@ bool QuestionEntryWindow::save()
 {
     m_form->unlock();
     const auto draft = m_form->draft();
-    auto refuse = [this](const QString &message, QWidget *focus, int icon) {
+    auto refuse = [this](const QString &message, QWidget *focus, PromptDialog::Icon icon) {
         m_context.prompt.ask(tr("提示"), message, PromptDialog::Single, icon);
         if (focus)
             focus->setFocus();

@@ -1,5 +1,7 @@
 #include "ui/authoring/RichTextEditor.h"
 
+#include "ui/shell/ModalRunner.h"
+
 #include <QColorDialog>
 #include <QHBoxLayout>
 #include <QTextCursor>
@@ -10,8 +12,9 @@
 
 namespace vorlane::ui {
 
-RichTextEditor::RichTextEditor(const QString &name, QWidget *parent)
+RichTextEditor::RichTextEditor(ModalRunner &modal, const QString &name, QWidget *parent)
     : QWidget(parent)
+    , m_modal(modal)
 {
     setObjectName(name);
     m_bar = new QWidget(this);
@@ -92,9 +95,13 @@ void RichTextEditor::toggleList(int style)
 
 void RichTextEditor::chooseColour()
 {
-    const QColor colour = QColorDialog::getColor(m_edit->textColor(), this, tr("文字颜色"));
-    if (colour.isValid())
-        m_edit->setTextColor(colour);
+    QColorDialog chooser(m_edit->textColor(), this);
+    chooser.setObjectName(QStringLiteral("colourDialog"));
+    chooser.setWindowTitle(tr("文字颜色"));
+    // The program's own dialog: the same in every desktop, and a window tests can drive.
+    chooser.setOption(QColorDialog::DontUseNativeDialog);
+    if (m_modal.run(chooser) == QDialog::Accepted && chooser.selectedColor().isValid())
+        m_edit->setTextColor(chooser.selectedColor());
 }
 
 QString RichTextEditor::html() const

@@ -7,6 +7,8 @@ class QToolButton;
 
 namespace vorlane::ui {
 
+class ModalRunner;
+
 // A rich-text box with the few formats a question needs: bold, italic, underline, colour and
 // lists. Pasting from another program keeps what its HTML holds.
 class RichTextEditor : public QWidget
@@ -14,7 +16,8 @@ class RichTextEditor : public QWidget
     Q_OBJECT
 
 public:
-    explicit RichTextEditor(const QString &name, QWidget *parent = nullptr);
+    // The colour chooser opens through `modal`, like every child window.
+    RichTextEditor(ModalRunner &modal, const QString &name, QWidget *parent = nullptr);
 
     QString html() const;
     void setHtml(const QString &html);
@@ -30,6 +33,7 @@ private:
     void toggleList(int style);
     void chooseColour();
 
+    ModalRunner &m_modal;
     QTextEdit *m_edit = nullptr;
     QWidget *m_bar = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "ui/exam/ExamCommands.h"
 
 #include "core/AppState.h"
+#include "core/Subject.h"
 #include "core/TimeText.h"
 #include "core/exam/ExamPaper.h"
 #include "core/exam/PaperGenerator.h"
@@ -13,21 +14,12 @@
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
+#include "ui/shell/WaitCursor.h"
+#include "ui/shell/WindowCommand.h"
 
-#include <QApplication>
 #include <QRandomGenerator>
 
 namespace vorlane::ui {
-
-namespace {
-
-void restoreCursor()
-{
-    if (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
-}
-
-} // namespace
 
 bool continueUnfinishedPaper(UiContext &context, int subject, QWidget *parent)
 {
@@ -66,19 +58,22 @@ bool sitNewPaper(UiContext &context, int subject, QWidget *parent, QRandomGenera
     if (continueUnfinishedPaper(context, subject, parent))
         return true;
     context.state.examSubject = subject;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     exam::PaperGenerator generator(context.db, context.clock, random);
-    const Result<exam::PaperIdentity> paper = generator.generate(
-        subject, [&context](const QString &stage) { context.progress.showStage(stage); });
+    const Result<exam::PaperIdentity> paper = [&] {
+        WaitCursor wait;
+        return generator.generate(
+            subject, [&context](const QString &stage) { context.progress.showStage(stage); });
+    }();
     if (!paper) {
-        restoreCursor();
         context.progress.hide();
         context.prompt.ask(QObject::tr("错误"), paper.reason(), PromptDialog::Single, PromptDialog::Error);
         return false;
     }
     ExamWindow window(context, parent);
-    const bool opened = window.openPaper(*paper);
-    restoreCursor();
+    const bool opened = [&] {
+        WaitCursor wait;
+        return window.openPaper(*paper);
+    }();
     context.progress.hide();
     if (!opened) {
         // A paper that cannot be shown is not kept: it would fail again at every review.
@@ -91,25 +86,15 @@ bool sitNewPaper(UiContext &context, int subject, QWidget *parent, QRandomGenera
 
 void addExamCommands(CommandDispatcher &dispatcher, UiContext &context, QWidget *menuWindow)
 {
-    for (int subject = 1; subject <= 5; ++subject) {
-        const QString word = subject == 1 ? QStringLiteral("mnks") : QStringLiteral("mnks%1").arg(subject);
-        dispatcher.add(word, CommandDispatcher::Cursor::Unchanged, [&context, menuWindow, subject] {
+    for (const Subject &of : Subject::all()) {
+        const int subject = of.number();
+        dispatcher.add(of.examWord(), CommandDispatcher::Cursor::Unchanged, [&context, menuWindow, subject] {
             sitNewPaper(context, subject, menuWindow, *QRandomGenerator::global());
             context.state.examSubject = subject;
         });
     }
-    dispatcher.add(
-        QStringLiteral("cj"), CommandDispatcher::Cursor::HourglassWhileCreating, [&context, menuWindow] {
-            StoredPapersWindow window(context, menuWindow);
-            restoreCursor();
-            context.modal.run(window);
-        });
-    dispatcher.add(
-        QStringLiteral("szks"), CommandDispatcher::Cursor::HourglassWhileCreating, [&context, menuWindow] {
-            ExamSettingsWindow window(context, menuWindow);
-            restoreCursor();
-            context.modal.run(window);
-        });
+    addWindowCommand<StoredPapersWindow>(dispatcher, QStringLiteral("cj"), context, menuWindow);
+    addWindowCommand<ExamSettingsWindow>(dispatcher, QStringLiteral("szks"), context, menuWindow);
 }
 
 } // namespace vorlane::ui

@@ -15,6 +15,8 @@ struct UiContext;
 // The two exam settings: the pass mark and the exam time in minutes. Closing saves them.
 class ExamSettingsWindow : public QDialog
 {
+    Q_OBJECT
+
 public:
     ExamSettingsWindow(UiContext &context, QWidget *parent = nullptr);
 

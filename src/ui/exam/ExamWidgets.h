@@ -12,6 +12,8 @@ namespace vorlane::ui {
 // with the question's number drawn over it.
 class NumberButton : public QAbstractButton
 {
+    Q_OBJECT
+
 public:
     NumberButton(int number, QWidget *parent = nullptr);
 
@@ -31,6 +33,8 @@ private:
 // The cover that hides the questions while the exam is paused; a few lines scroll up on it.
 class PauseCover : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit PauseCover(QWidget *parent = nullptr);
 

@@ -3,17 +3,20 @@
 #include "core/exam/UnfinishedPapers.h"
 
 #include "core/AppState.h"
+#include "core/BlankText.h"
 #include "core/TimeText.h"
 #include "core/answer/AnswerEncoding.h"
 #include "core/exam/PaperGenerator.h"
 #include "core/exam/StoredPapers.h"
+#include "core/log/Logging.h"
 #include "ui/exam/ExamWidgets.h"
 #include "ui/exam/PaperExport.h"
 #include "ui/shell/ModalRunner.h"
+#include "ui/shell/ProgressStage.h"
 #include "ui/shell/PromptDialog.h"
-#include "ui/shell/ShellCommands.h"
 #include "ui/shell/UiContext.h"
 #include "ui/widgets/AnswerPanel.h"
+#include "ui/widgets/AnswerSlide.h"
 #include "ui/widgets/PracticeToolWindows.h"
 
 #include <QApplication>
@@ -85,7 +88,7 @@ bool ExamWindow::openPaper(const exam::PaperIdentity &identity)
     // A paper being sat is on record until it ends, so that one the program does not live to
     // end can be continued.
     if (identity.mode == exam::PaperMode::New && !identity.continued)
-        exam::UnfinishedPapers(m_context.db).begin(identity.table, m_context.state.examSubject);
+        keepOnRecord(exam::UnfinishedPapers(m_context.db).begin(identity.table, m_context.state.examSubject));
     preparePaperView();
     return true;
 }
@@ -106,7 +109,7 @@ void ExamWindow::preparePaperView()
     m_timePages->setCurrentIndex(review ? 1 : 0);
     if (review) {
         m_usedTime->setText(m_paper.identity().timeUsed);
-        m_score->setText(tr("得分：") + QString::number(m_paper.identity().score, 'g', 12) + tr(" 分"));
+        m_score->setText(tr("得分：%1 分").arg(QString::number(m_paper.identity().score, 'g', 12)));
     }
     closeAnswerView();
     showNumberButtons(m_paper.questionCount());
@@ -177,7 +180,7 @@ void ExamWindow::showAnswerState()
         m_explain->setEnabled(question.hasExplanation);
         m_laws->setEnabled(!question.examPoints.isEmpty());
     }
-    m_note->setText(question.note.trimmed().isEmpty() ? tr("笔记") : tr("有内容"));
+    m_note->setText(isBlankText(question.note) ? tr("笔记") : tr("有内容"));
     m_answerPanel->restore(question.optionCount, question.answer);
 }
 
@@ -204,7 +207,7 @@ void ExamWindow::showQuestionText()
 void ExamWindow::updateVoidState()
 {
     m_status->clear();
-    m_void->setText(tr("本题作废"));
+    showVoided(false);
     if (m_paper.isNew()) {
         m_void->setEnabled(false);
         return;
@@ -214,7 +217,7 @@ void ExamWindow::updateVoidState()
     m_laws->setEnabled(!question.examPoints.isEmpty());
     if (question.flag == 1) {
         m_status->setText(tr("本题已被您作废！"));
-        m_void->setText(tr("取消作废"));
+        showVoided(true);
     } else if (question.flag == 2) {
         m_status->setText(tr("本题是您加入的题目！"));
     }
@@ -233,7 +236,8 @@ bool ExamWindow::saveCurrent(bool updatePicture)
     if (updatePicture)
         m_buttons[m_current - 1]->setNormalPicture(m_pictures[answer.isEmpty() ? Up : Over]);
     if (m_paper.isNew())
-        exam::UnfinishedPapers(m_context.db).storeTime(m_paper.identity().table, m_clock.elapsedSeconds());
+        keepOnRecord(exam::UnfinishedPapers(m_context.db)
+                         .storeTime(m_paper.identity().table, m_clock.elapsedSeconds()));
     return true;
 }
 
@@ -253,7 +257,8 @@ void ExamWindow::tick()
         return;
     // The time used, kept every half minute besides with every answer.
     if (m_clock.elapsedSeconds() % 30 == 0)
-        exam::UnfinishedPapers(m_context.db).storeTime(m_paper.identity().table, m_clock.elapsedSeconds());
+        keepOnRecord(exam::UnfinishedPapers(m_context.db)
+                         .storeTime(m_paper.identity().table, m_clock.elapsedSeconds()));
     // Ticks can come late, so the time is up once it is reached, not only at the exact second.
     if (m_examTimeSeconds > 0 && m_clock.elapsedSeconds() >= m_examTimeSeconds)
         timeUp();
@@ -303,9 +308,9 @@ void ExamWindow::submit()
         return;
     }
     const QString text = open == 0 ? tr("恭喜你已经做完试卷，确定要交卷吗？")
-                                   : tr("你还有") + QString::number(open) + tr("道题未做，确定要交卷吗？");
-    switch (m_context.prompt.ask(
-        tr("提示"), text, PromptDialog::ExamThreeWay, PromptDialog::Information, QStringLiteral("Exam"))) {
+                                   : tr("你还有%1道题未做，确定要交卷吗？").arg(open);
+    switch (m_context.prompt.ask(tr("提示"), text, PromptDialog::ExamThreeWay, PromptDialog::Information,
+        PromptDialog::Captions::Exam)) {
     case PromptDialog::Left:
         if (!gradePaper(elapsed))
             m_clock.start();
@@ -330,19 +335,21 @@ void ExamWindow::submit()
 
 bool ExamWindow::gradePaper(const QString &elapsed)
 {
-    m_context.progress.showStage(tr("正在判卷..."));
-    const Result<exam::GradeResult> graded = m_paper.grade(m_context.state.examSubject, elapsed);
+    const Result<exam::GradeResult> graded = [&] {
+        ProgressStage stage(m_context.progress, tr("正在判卷..."));
+        return m_paper.grade(m_context.state.examSubject, elapsed);
+    }();
     if (!graded) {
         // The exam window comes back usable; the paper and its answers stay as stored.
-        m_context.progress.hide();
         fail(graded.reason());
         activateWindow();
         return false;
     }
     m_belowPassMark = graded->belowPassMark;
-    m_context.progress.showStage(tr("正在提取试卷..."));
-    const Status reopened = m_paper.open(m_paper.identity());
-    m_context.progress.hide();
+    const Status reopened = [&] {
+        ProgressStage stage(m_context.progress, tr("正在提取试卷..."));
+        return m_paper.open(m_paper.identity());
+    }();
     if (!reopened) {
         fail(reopened.reason());
         finish();
@@ -380,10 +387,18 @@ void ExamWindow::finish()
     m_timer->stop();
     m_clock.stop();
     if (m_paper.questionCount() > 0)
-        exam::UnfinishedPapers(m_context.db).end(m_paper.identity().table);
+        keepOnRecord(exam::UnfinishedPapers(m_context.db).end(m_paper.identity().table));
     if (m_paused)
         m_cover->hide();
     QDialog::done(QDialog::Accepted);
+}
+
+void ExamWindow::keepOnRecord(const Status &kept)
+{
+    // The record only lets a paper the program does not live to end be continued: the exam goes
+    // on without it, and the log says why a paper could not be offered again.
+    if (!kept)
+        qCWarning(lcUi).noquote() << "unfinished-paper record:" << kept.logText();
 }
 
 void ExamWindow::fail(const QString &message)
@@ -423,9 +438,7 @@ void ExamWindow::toggleAnswerView()
 {
     if (m_current < 1)
         return;
-    const int target = m_questionArea->width();
-    const int height = m_questionArea->height();
-    if (m_answer->text() == tr("答案")) {
+    if (!m_answerSlide->isOpen()) {
         const exam::PaperQuestion &question = m_paper.question(m_current);
         const AnswerVerdict verdict
             = answerVerdict(m_answerPanel->page(), m_answerPanel->read(question.optionCount), question.key);
@@ -433,32 +446,17 @@ void ExamWindow::toggleAnswerView()
         m_yourAnswer->setText(verdict.yours);
         m_rightAnswer->setText(verdict.key);
         m_answer->setText(tr("返回"));
-        m_answerView->raise();
-        m_answerView->show();
-        int width = 0;
-        for (int step = 20; width < target; step += 20) {
-            width = qMin(target, width + step);
-            m_answerView->setGeometry(0, 0, width, height);
-            m_answerView->repaint();
-        }
+        m_answerSlide->open();
     } else {
         m_answer->setText(tr("答案"));
-        int width = m_answerView->width();
-        for (int step = 20; width >= 1; step += 20) {
-            width = qMax(0, width - step);
-            m_answerView->setGeometry(0, 0, width, height);
-            m_answerView->repaint();
-        }
-        m_answerView->hide();
+        m_answerSlide->close();
     }
 }
 
 void ExamWindow::closeAnswerView()
 {
-    if (m_answer->text() != tr("答案"))
-        m_answer->setText(tr("答案"));
-    m_answerView->setGeometry(0, 0, 0, m_questionArea->height());
-    m_answerView->hide();
+    m_answer->setText(tr("答案"));
+    m_answerSlide->closeAtOnce();
 }
 
 void ExamWindow::openExplanation()
@@ -498,13 +496,19 @@ void ExamWindow::toggleVoid()
 {
     if (m_current < 1 || m_paper.isNew())
         return;
-    const bool voiding = m_void->text() == tr("本题作废");
+    const bool voiding = !m_shownVoided;
     if (const Status saved = m_paper.setVoided(m_current, voiding); !saved) {
         fail(saved.reason());
         return;
     }
     m_status->setText(voiding ? tr("本题已被您作废！") : tr("本题曾被作废，现已被您取消！"));
-    m_void->setText(voiding ? tr("取消作废") : tr("本题作废"));
+    showVoided(voiding);
+}
+
+void ExamWindow::showVoided(bool voided)
+{
+    m_shownVoided = voided;
+    m_void->setText(voided ? tr("取消作废") : tr("本题作废"));
 }
 
 void ExamWindow::showDesktop()

@@ -20,6 +20,8 @@ class QWidget;
 
 namespace vorlane::ui {
 
+class AnswerSlide;
+
 struct UiContext;
 class AnswerPanel;
 class NumberButton;
@@ -85,6 +87,8 @@ private:
     void openNote();
     void openExamPoints();
     void toggleVoid();
+    void showVoided(bool voided);
+    void keepOnRecord(const Status &kept);
     void showDesktop();
     void finish();
     void fail(const QString &message);
@@ -97,6 +101,7 @@ private:
     std::unique_ptr<PaperExporter> m_exporter;
     int m_current = 0;
     bool m_paused = false;
+    bool m_shownVoided = false; // what the void button offers: 取消作废 when true
     bool m_belowPassMark = false;
     int m_examTimeSeconds = 0; // of the paper being sat; 0: the clock never ends it
     bool m_previousWasEnabled = false;
@@ -111,6 +116,7 @@ private:
     QTextBrowser *m_upper = nullptr;
     QTextBrowser *m_lower = nullptr;
     QWidget *m_answerView = nullptr;
+    AnswerSlide *m_answerSlide = nullptr;
     QLabel *m_answerTip = nullptr;
     QLabel *m_yourAnswer = nullptr;
     QLabel *m_rightAnswer = nullptr;

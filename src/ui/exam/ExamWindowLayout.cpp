@@ -4,9 +4,9 @@
 #include "ui/exam/ExamWidgets.h"
 #include "ui/exam/PaperExport.h"
 #include "ui/shell/ModalRunner.h"
-#include "ui/shell/ShellCommands.h"
 #include "ui/shell/UiContext.h"
 #include "ui/widgets/AnswerPanel.h"
+#include "ui/widgets/AnswerSlide.h"
 #include "ui/widgets/CommandKeys.h"
 
 #include <QButtonGroup>
@@ -84,8 +84,7 @@ void ExamWindow::buildWidgets()
     viewLayout->addWidget(m_rightAnswer, 2, 1);
     viewLayout->setRowStretch(3, 1);
     viewLayout->setColumnStretch(1, 1);
-    m_answerView->setGeometry(0, 0, 0, 0);
-    m_answerView->hide();
+    m_answerSlide = new AnswerSlide(m_answerView, m_questionArea);
     m_cover = new PauseCover(m_questionArea);
 
     m_answerPanel = new AnswerPanel(this);
@@ -251,7 +250,8 @@ void ExamWindow::buildWidgets()
         [this] { m_exporter->exportPaper(m_paper.identity(), m_context.state.examSubject); });
     connect(m_void, &QPushButton::clicked, this, &ExamWindow::toggleVoid);
     connect(m_desktop, &QPushButton::clicked, this, &ExamWindow::showDesktop);
-    connect(m_settings, &QPushButton::clicked, this, [this] { openSystemSettings(m_context, this); });
+    connect(m_settings, &QPushButton::clicked, this,
+        [this] { m_context.open.systemSettings(m_context, this, false); });
 }
 
 void ExamWindow::applyLayout()

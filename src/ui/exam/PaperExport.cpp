@@ -2,10 +2,13 @@
 
 #include "core/AppState.h"
 #include "core/log/Logging.h"
+#include "core/store/Database.h"
 #include "document/DocxWriter.h"
+#include "ui/shell/BackgroundWork.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
+#include "ui/shell/WaitCursor.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -81,14 +84,23 @@ bool PaperExporter::exportPaper(const exam::PaperIdentity &paper, int subject)
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".docx");
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_context.progress.showStage(QObject::tr("正在导出试卷，请等待..."));
-    const auto blocks = exam::composePaperDocument(m_context.db, paper, subject, target->content);
+    // Composing and writing a large paper takes a while: on a connection of its own.
+    Result<QList<exam::DocumentBlock>> blocks = Status::failure(QString());
     Status written;
-    if (blocks)
-        written = document::writePaperDocument(*blocks, paper.title, path, m_context.state.appDir);
-    m_context.progress.hide();
-    QApplication::restoreOverrideCursor();
+    {
+        WaitCursor wait;
+        const QString appDir = m_context.state.appDir;
+        const exam::ExportContent content = target->content;
+        const Status opened = runOffWindowThread(
+            m_context.progress, m_context.db.path(), [&, content](Database &db, const StageReport &stage) {
+                stage(QObject::tr("正在导出试卷，请等待..."));
+                blocks = exam::composePaperDocument(db, paper, subject, content);
+                if (blocks)
+                    written = document::writePaperDocument(*blocks, paper.title, path, appDir);
+            });
+        if (!opened)
+            blocks = opened;
+    }
 
     if (!blocks && blocks.reason() == exam::noWrongQuestions()) {
         m_context.prompt.ask(
@@ -98,7 +110,7 @@ bool PaperExporter::exportPaper(const exam::PaperIdentity &paper, int subject)
     if (!blocks || !written) {
         // Why the file could not be written (libzip's text) is for the log, not the box.
         if (blocks)
-            qCWarning(lcUi) << "export to" << path << "failed:" << written.reason();
+            qCWarning(lcUi).noquote() << "export to" << path << "failed:" << written.logText();
         m_context.prompt.ask(QObject::tr("警告"), QObject::tr("导出试题发生错误，请退出后重试！"),
             PromptDialog::Single, PromptDialog::Warning);
         return false;

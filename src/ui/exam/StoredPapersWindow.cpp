@@ -4,10 +4,11 @@
 #include "core/store/BankSnapshots.h"
 #include "core/store/Database.h"
 #include "ui/exam/ExamWindow.h"
+#include "ui/shell/BackgroundWork.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
-#include "ui/shell/ShellCommands.h"
 #include "ui/shell/UiContext.h"
+#include "ui/shell/WaitCursor.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -76,7 +77,8 @@ StoredPapersWindow::StoredPapersWindow(UiContext &context, QWidget *parent)
     auto *close = makeButton(tr("关闭"), "papersClose", this);
     connect(m_open, &QPushButton::clicked, this, [this] { openSelected(); });
     connect(m_delete, &QPushButton::clicked, this, [this] { deleteSelected(); });
-    connect(settings, &QPushButton::clicked, this, [this] { openSystemSettings(m_context, this); });
+    connect(settings, &QPushButton::clicked, this,
+        [this] { m_context.open.systemSettings(m_context, this, false); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *figures = new QVBoxLayout;
@@ -172,10 +174,20 @@ void StoredPapersWindow::deleteSelected()
         != PromptDialog::Left)
         return;
     // The bank as it was, so that a paper deleted by mistake can be brought back.
-    m_context.progress.showStage(tr("正在备份题库..."));
-    const Result<SnapshotInfo> kept = BankSnapshots(m_context.db.path(), m_context.clock)
-                                          .take(m_context.db, SnapshotReason::BeforeDelete);
-    m_context.progress.hide();
+    Result<SnapshotInfo> kept = Status::failure(QString());
+    {
+        // A copy of a large bank takes seconds: on a connection of its own.
+        WaitCursor wait;
+        const QString bankPath = m_context.db.path();
+        const Clock &clock = m_context.clock;
+        const Status opened = runOffWindowThread(
+            m_context.progress, bankPath, [&kept, &bankPath, &clock](Database &db, const StageReport &stage) {
+                stage(tr("正在备份题库..."));
+                kept = BankSnapshots(bankPath, clock).take(db, SnapshotReason::BeforeDelete);
+            });
+        if (!opened)
+            kept = opened;
+    }
     if (!kept
         && m_context.prompt.ask(tr("提示"), tr("删除前无法备份题库：%1\n仍要删除试卷么？").arg(kept.reason()),
                PromptDialog::OkCancel, PromptDialog::Warning)

@@ -19,6 +19,8 @@ struct UiContext;
 // review in the exam window or deleted.
 class StoredPapersWindow : public QDialog
 {
+    Q_OBJECT
+
 public:
     StoredPapersWindow(UiContext &context, QWidget *parent = nullptr);
 

@@ -2,11 +2,13 @@
 
 #include "core/AppState.h"
 #include "core/laws/BankSearch.h"
+#include "core/store/Database.h"
 #include "ui/laws/BankSearchWindow.h"
+#include "ui/shell/BackgroundWork.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
-#include "ui/widgets/PracticeWindow.h"
+#include "ui/shell/WaitCursor.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -27,14 +29,6 @@
 namespace vorlane::ui {
 
 namespace {
-
-struct HourglassCursor
-{
-    HourglassCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~HourglassCursor() { QApplication::restoreOverrideCursor(); }
-};
-
-const QString NoModeWord = QStringLiteral("NO");
 
 // The two geometries: window size, rows, and where the button row stands.
 struct BrowserGeometry
@@ -194,20 +188,17 @@ void LawsBrowserWindow::applyLayout()
 void LawsBrowserWindow::showEvent(QShowEvent *event)
 {
     applyLayout();
-    // Showing ends the hourglass that covered opening the window.
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
     QDialog::showEvent(event);
 }
 
 void LawsBrowserWindow::showError(const QString &reason)
 {
-    m_context.prompt.ask(tr("错误"), reason, PromptDialog::Single, PromptDialog::Error, NoModeWord);
+    m_context.prompt.ask(tr("错误"), reason, PromptDialog::Single, PromptDialog::Error);
 }
 
 void LawsBrowserWindow::notice(const QString &text)
 {
-    m_context.prompt.ask(tr("提示"), text, PromptDialog::Single, PromptDialog::Information, NoModeWord);
+    m_context.prompt.ask(tr("提示"), text, PromptDialog::Single, PromptDialog::Information);
 }
 
 void LawsBrowserWindow::loadCatalogue()
@@ -278,7 +269,7 @@ void LawsBrowserWindow::openSelectedLaw()
         return;
     if (m_rows.at(row).isHeading()) {
         m_context.prompt.ask(
-            tr("提示"), tr("请选择具体章节!"), PromptDialog::NarrowOk, PromptDialog::Warning, QString());
+            tr("提示"), tr("请选择具体章节!"), PromptDialog::NarrowOk, PromptDialog::Warning);
         return;
     }
     openLaw(row);
@@ -287,7 +278,7 @@ void LawsBrowserWindow::openSelectedLaw()
 bool LawsBrowserWindow::openLaw(int row)
 {
     Result<OpenLaw> law = [&] {
-        HourglassCursor hourglass;
+        WaitCursor wait;
         return OpenLaw::open(m_context.db, m_rows.at(row));
     }();
     if (!law) {
@@ -383,24 +374,9 @@ void LawsBrowserWindow::practiseArticle()
 
 void LawsBrowserWindow::practise(const QString &noticeBoard, const QuestionListQuery &list)
 {
-    m_context.state.practiceList = list;
-    {
-        std::unique_ptr<PracticeWindow> practice;
-        bool opened = false;
-        {
-            HourglassCursor hourglass;
-            practice = std::make_unique<PracticeWindow>(m_context, PracticeVariant::article(), this);
-            practice->setWindowTitle(tr("考点练习"));
-            opened = practice->picturesLoaded() && practice->openQuestionList();
-        }
-        if (opened) {
-            hide();
-            practice->setNoticeBoard(noticeBoard);
-            m_context.modal.run(*practice);
-        } else if (practice->picturesLoaded() && !practice->listFailed()) {
-            notice(tr("恭喜你，习题已做完！"));
-        }
-    }
+    const PracticeRequest request { PracticeKind::Article, list, noticeBoard };
+    if (m_context.open.practice(m_context, this, request) == PracticeOutcome::NothingToPractise)
+        notice(tr("恭喜你，习题已做完！"));
     if (!isVisible())
         show();
 }
@@ -428,13 +404,25 @@ void LawsBrowserWindow::searchBank()
     if (phrase.isEmpty())
         return;
     BankSearch search(m_context.db);
-    if (!search.hasIndex())
-        m_context.progress.showStage(tr("正在建立全文检索索引，请稍候……"));
+    if (!search.hasIndex()) {
+        // The first search builds the index over every question: seconds on a large bank, on a
+        // connection of its own so that the windows keep painting.
+        WaitCursor wait;
+        Status built;
+        const Status opened = runOffWindowThread(
+            m_context.progress, m_context.db.path(), [&built](Database &db, const StageReport &stage) {
+                stage(tr("正在建立全文检索索引，请稍候……"));
+                built = BankSearch(db).update();
+            });
+        if (const Status &failed = opened ? built : opened; !failed) {
+            showError(failed.reason());
+            return;
+        }
+    }
     Result<SearchResult> found = [&] {
-        HourglassCursor hourglass;
+        WaitCursor wait;
         return search.find(phrase);
     }();
-    m_context.progress.hide();
     if (!found) {
         showError(found.reason());
         return;

@@ -1,21 +1,15 @@
 #include "ui/laws/LawsCommands.h"
 
 #include "ui/laws/LawsBrowserWindow.h"
-#include "ui/shell/CommandDispatcher.h"
-#include "ui/shell/ModalRunner.h"
-#include "ui/shell/UiContext.h"
+#include "ui/shell/WindowCommand.h"
 
 namespace vorlane::ui {
 
 void addLawsCommands(CommandDispatcher &dispatcher, UiContext &context, QWidget *menuWindow)
 {
-    const auto open = [&context, menuWindow] {
-        // The browser hides while an article is practised; the runner waits until it is closed.
-        LawsBrowserWindow browser(context, menuWindow);
-        context.modal.run(browser);
-    };
+    // The browser hides while an article is practised; the runner waits until it is closed.
     for (const char *word : { "ksdg", "zsd" })
-        dispatcher.add(QLatin1String(word), CommandDispatcher::Cursor::Hourglass, open);
+        addWindowCommand<LawsBrowserWindow>(dispatcher, QLatin1String(word), context, menuWindow);
 }
 
 } // namespace vorlane::ui

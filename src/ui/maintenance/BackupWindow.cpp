@@ -3,8 +3,10 @@
 #include "core/AppState.h"
 #include "core/log/Logging.h"
 #include "core/store/Database.h"
+#include "ui/shell/BackgroundWork.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
+#include "ui/shell/WaitCursor.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -83,7 +85,7 @@ BackupWindow::BackupWindow(UiContext &context, QWidget *parent)
 
 void BackupWindow::refresh()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    WaitCursor wait;
     m_snapshots = m_store.list();
     m_list->setRowCount(int(m_snapshots.size()));
     for (int row = 0; row < m_snapshots.size(); ++row) {
@@ -98,14 +100,21 @@ void BackupWindow::refresh()
     if (!m_snapshots.isEmpty())
         m_list->selectRow(0);
     m_restore->setEnabled(!m_snapshots.isEmpty());
-    QApplication::restoreOverrideCursor();
 }
 
 void BackupWindow::takeNow()
 {
-    m_context.progress.showStage(tr("正在备份题库..."));
-    const Result<SnapshotInfo> taken = m_store.take(m_context.db, SnapshotReason::Daily);
-    m_context.progress.hide();
+    Result<SnapshotInfo> taken = Status::failure(tr("备份失败。"));
+    {
+        WaitCursor wait;
+        const Status opened = runOffWindowThread(
+            m_context.progress, m_context.db.path(), [this, &taken](Database &db, const StageReport &stage) {
+                stage(tr("正在备份题库..."));
+                taken = m_store.take(db, SnapshotReason::Daily);
+            });
+        if (!opened)
+            taken = opened;
+    }
     if (!taken) {
         qCWarning(lcStore).noquote() << "snapshot failed:" << taken.status().logText();
         m_context.prompt.ask(tr("错误"), taken.reason(), PromptDialog::Single, PromptDialog::Error);
@@ -125,9 +134,17 @@ void BackupWindow::restoreSelected()
             PromptDialog::OkCancel, PromptDialog::Information)
         != PromptDialog::Left)
         return;
-    m_context.progress.showStage(tr("正在恢复题库..."));
-    const Status restored = m_store.restore(m_context.db, snapshot);
-    m_context.progress.hide();
+    Status restored;
+    {
+        WaitCursor wait;
+        const Status opened = runOffWindowThread(m_context.progress, m_context.db.path(),
+            [this, &restored, &snapshot](Database &db, const StageReport &stage) {
+                stage(tr("正在恢复题库..."));
+                restored = m_store.restore(db, snapshot);
+            });
+        if (!opened)
+            restored = opened;
+    }
     if (restored) {
         m_context.prompt.ask(tr("提示"), tr("恢复成功！"), PromptDialog::Single, PromptDialog::Information);
     } else {

@@ -22,12 +22,12 @@ public:
     explicit BackupWindow(UiContext &context, QWidget *parent = nullptr);
 
     void refresh();
+    // The two buttons: a snapshot now, and the selected snapshot back in the bank's place.
+    void takeNow();
+    void restoreSelected();
     const QList<SnapshotInfo> &snapshots() const { return m_snapshots; }
 
 private:
-    void takeNow();
-    void restoreSelected();
-
     UiContext &m_context;
     BankSnapshots m_store;
     QList<SnapshotInfo> m_snapshots;

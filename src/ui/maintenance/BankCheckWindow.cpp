@@ -3,10 +3,11 @@
 #include "core/log/Logging.h"
 #include "core/store/BankSnapshots.h"
 #include "core/store/Database.h"
+#include "ui/shell/BackgroundWork.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
+#include "ui/shell/WaitCursor.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -56,13 +57,24 @@ BankCheckWindow::BankCheckWindow(UiContext &context, QWidget *parent)
 
 void BankCheckWindow::runCheck()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    BankSnapshots snapshots(m_context.db.path(), m_context.clock);
-    m_report = checkBank(m_context.db, &snapshots, {}, [this](int percent, const QString &step) {
-        m_context.progress.showStage(QStringLiteral("%1  %2%").arg(step).arg(percent));
-    });
-    m_context.progress.hide();
-    QApplication::restoreOverrideCursor();
+    WaitCursor wait;
+    const QString path = m_context.db.path();
+    const Clock &clock = m_context.clock;
+    BankCheckReport report;
+    const Status opened = runOffWindowThread(
+        m_context.progress, path, [&report, &path, &clock](Database &db, const StageReport &stage) {
+            BankSnapshots snapshots(path, clock);
+            report = checkBank(db, &snapshots, {}, [&stage](int percent, const QString &step) {
+                stage(QStringLiteral("%1  %2%").arg(step).arg(percent));
+            });
+        });
+    if (!opened) {
+        qCWarning(lcStore).noquote() << "bank check:" << opened.logText();
+        m_summary->setText(opened.reason());
+        m_text->clear();
+        return;
+    }
+    m_report = report;
     if (!m_report.damage.isEmpty() || !m_report.detail.isEmpty())
         qCWarning(lcStore).noquote() << "bank check:" << m_report.damage << m_report.detail;
 

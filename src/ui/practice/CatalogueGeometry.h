@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -51,9 +52,11 @@ inline Geometry geometry(bool compact)
 
 inline QString areaCaption(int area)
 {
-    static const char *const captions[]
-        = { "练习新题", "错题重做", "习题重温", "系统设置", "关闭", "试题录入", "导入试题" };
-    return QString::fromUtf8(captions[area]);
+    static const char *const captions[] = { QT_TRANSLATE_NOOP("CatalogueWindow", "练习新题"),
+        QT_TRANSLATE_NOOP("CatalogueWindow", "错题重做"), QT_TRANSLATE_NOOP("CatalogueWindow", "习题重温"),
+        QT_TRANSLATE_NOOP("CatalogueWindow", "系统设置"), QT_TRANSLATE_NOOP("CatalogueWindow", "关闭"),
+        QT_TRANSLATE_NOOP("CatalogueWindow", "试题录入"), QT_TRANSLATE_NOOP("CatalogueWindow", "导入试题") };
+    return QCoreApplication::translate("CatalogueWindow", captions[area]);
 }
 
 inline QString backgroundPath(bool compact)

@@ -1,14 +1,12 @@
 #include "ui/practice/CatalogueWindow.h"
 
 #include "core/AppState.h"
-#include "core/exam/PaperGenerator.h"
+#include "core/Subject.h"
 #include "ui/practice/CatalogueGeometry.h"
-#include "ui/shell/AuthoringOpeners.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
-#include "ui/shell/ShellCommands.h"
 #include "ui/shell/UiContext.h"
-#include "ui/widgets/PracticeWindow.h"
+#include "ui/shell/WaitCursor.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -26,13 +24,6 @@
 namespace vorlane::ui {
 
 namespace {
-
-// Restores the cursor when the work it covers ends, however it ends.
-struct HourglassCursor
-{
-    HourglassCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~HourglassCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 QLCDNumber *totalDisplay(const QString &name, QWidget *parent)
 {
@@ -90,11 +81,6 @@ void CatalogueWindow::buildLayout()
     // The counter columns are narrow: their titles need all of it.
     connect(m_grid, &QTableView::doubleClicked, this,
         [this] { startPractice(PracticeMode::NewQuestions, true); });
-    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-        [this](const QModelIndex &current) {
-            if (current.isValid() && current.row() < m_rows.size())
-                m_context.state.currentChapterName = m_rows.at(current.row()).label;
-        });
 
     m_totals = new QWidget(this);
     m_totals->setObjectName(QStringLiteral("catalogueTotals"));
@@ -140,7 +126,7 @@ void CatalogueWindow::buildLayout()
     connect(m_areas[catalogue::ReviewQuestions], &QPushButton::clicked, this,
         [this] { startPractice(PracticeMode::ReviewQuestions); });
     connect(m_areas[catalogue::Settings], &QPushButton::clicked, this,
-        [this] { openSystemSettings(m_context, this); });
+        [this] { m_context.open.systemSettings(m_context, this, false); });
     connect(m_areas[catalogue::Close], &QPushButton::clicked, this, &QDialog::reject);
     connect(m_areas[catalogue::Entry], &QPushButton::clicked, this, &CatalogueWindow::enterQuestions);
     connect(m_areas[catalogue::Import], &QPushButton::clicked, this, &CatalogueWindow::importQuestions);
@@ -154,14 +140,14 @@ void CatalogueWindow::enterQuestions()
     const CatalogueRow row = m_rows.at(current.row());
     m_lastChapterCode = row.code;
     // Whatever was saved is in the counters now: showing them again shows the new totals.
-    if (openQuestionEntry(m_context, this, row.code, row.name) > 0)
+    if (m_context.open.questionEntry(m_context, this, row.code, row.name) > 0)
         refresh();
 }
 
 void CatalogueWindow::importQuestions()
 {
     m_lastChapterCode = currentCode();
-    if (openQuestionImport(m_context, this) > 0)
+    if (m_context.open.questionImport(m_context, this) > 0)
         refresh();
 }
 
@@ -197,12 +183,12 @@ void CatalogueWindow::applyLayout()
 
 void CatalogueWindow::showError(const QString &reason)
 {
-    m_context.prompt.ask(tr("错误"), reason, PromptDialog::Single, PromptDialog::Error, QStringLiteral("NO"));
+    m_context.prompt.ask(tr("错误"), reason, PromptDialog::Single, PromptDialog::Error);
 }
 
 void CatalogueWindow::refresh()
 {
-    HourglassCursor hourglass;
+    WaitCursor wait;
     applyLayout();
     const Result<QList<CatalogueRow>> rows = loadCatalogue(m_context.db);
     if (!rows) {
@@ -234,7 +220,7 @@ void CatalogueWindow::refresh()
     // The subject's own row, else its first part (subjects 4 and 5 may share a row and are
     // known by their parts' codes).
     const QString subject = QString::number(m_startSubject);
-    const QStringList parts = exam::poolPrefixes(m_startSubject);
+    const QStringList parts = Subject::fromNumber(m_startSubject).poolPrefixes();
     int start = -1;
     for (int row = 0; m_startSubject > 0 && row < m_rows.size() && start < 0; ++row)
         if (m_rows.at(row).code == subject)
@@ -249,6 +235,14 @@ void CatalogueWindow::refresh()
         return;
     }
     m_grid->selectRow(0);
+}
+
+QString CatalogueWindow::currentChapterName() const
+{
+    const QModelIndex current = m_grid->currentIndex();
+    if (!current.isValid() || current.row() >= m_rows.size())
+        return QString();
+    return m_rows.at(current.row()).label;
 }
 
 QString CatalogueWindow::currentCode() const
@@ -280,31 +274,19 @@ void CatalogueWindow::startPractice(PracticeMode mode, bool byDoubleClick)
         return;
     m_lastChapterCode = code;
     if (!isPractisableCode(code)) {
-        m_context.prompt.ask(tr("提示"), tr("请选择具体章节目录！"), PromptDialog::Single,
-            PromptDialog::Information, QStringLiteral("NO"));
+        m_context.prompt.ask(
+            tr("提示"), tr("请选择具体章节目录！"), PromptDialog::Single, PromptDialog::Information);
         return;
     }
-    m_context.state.practiceList = QuestionListQuery::chapter(mode, code, byDoubleClick);
-    {
-        std::unique_ptr<PracticeWindow> practice;
-        bool opened = false;
-        {
-            HourglassCursor hourglass;
-            practice = std::make_unique<PracticeWindow>(m_context, PracticeVariant::chapter(), this);
-            opened = practice->picturesLoaded() && practice->openQuestionList();
-        }
-        if (opened) {
-            m_shownAt = pos();
-            hide();
-            m_context.modal.run(*practice);
-        } else if (practice->picturesLoaded() && !practice->listFailed()) {
-            static const char *const texts[]
-                = { "恭喜，习题已做完！", "本章节下没有错题！", "本章节习题还未曾做过！" };
-            const int index = int(mode) - 1;
-            m_context.prompt.ask(tr("提示"), tr(texts[index]), PromptDialog::Single,
-                mode == PracticeMode::NewQuestions ? PromptDialog::Information : PromptDialog::Warning,
-                QStringLiteral("NO"));
-        }
+    m_shownAt = pos();
+    const PracticeRequest request { PracticeKind::Chapter,
+        QuestionListQuery::chapter(mode, code, byDoubleClick), currentChapterName() };
+    if (m_context.open.practice(m_context, this, request) == PracticeOutcome::NothingToPractise) {
+        static const char *const texts[] = { QT_TR_NOOP("恭喜，习题已做完！"),
+            QT_TR_NOOP("本章节下没有错题！"), QT_TR_NOOP("本章节习题还未曾做过！") };
+        const int index = int(mode) - 1;
+        m_context.prompt.ask(tr("提示"), tr(texts[index]), PromptDialog::Single,
+            mode == PracticeMode::NewQuestions ? PromptDialog::Information : PromptDialog::Warning);
     }
     if (isVisible()) {
         refresh();
@@ -320,9 +302,6 @@ void CatalogueWindow::startPractice(PracticeMode mode, bool byDoubleClick)
 void CatalogueWindow::showEvent(QShowEvent *event)
 {
     refresh();
-    // Showing ends the hourglass that covered opening the window.
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
     QDialog::showEvent(event);
     m_grid->setFocus(Qt::OtherFocusReason);
 }

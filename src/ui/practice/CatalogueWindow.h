@@ -16,7 +16,6 @@ class QTableView;
 namespace vorlane::ui {
 
 struct UiContext;
-class PracticeWindow;
 
 // The subject catalogue: chapters with their counters and the bank's totals, and the three
 // ways into practice. It hides while a practice window runs and refreshes when it shows again.
@@ -38,6 +37,7 @@ public:
     void startAtSubject(int subject) { m_startSubject = subject; }
 
     QString currentCode() const;
+    QString currentChapterName() const;
     bool selectCode(const QString &code);
     const QString &lastChapterCode() const { return m_lastChapterCode; }
     // "试题录入" for the current row and "导入试题"; the counters show again afterwards.

@@ -1,16 +1,14 @@
 #include "ui/practice/PracticeCommands.h"
 
-#include "core/AppState.h"
 #include "core/Clock.h"
+#include "core/Subject.h"
 #include "core/study/TodayReview.h"
 #include "ui/practice/CatalogueWindow.h"
+#include "ui/practice/PracticeWindow.h"
 #include "ui/shell/CommandDispatcher.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
-#include "ui/widgets/PracticeWindow.h"
-
-#include <QApplication>
 
 namespace vorlane::ui {
 
@@ -19,13 +17,9 @@ namespace {
 // 今日复习: the day's list in the practice window, recorded as practice.
 void openTodayReview(UiContext &context, QWidget *menuWindow)
 {
-    const auto restoreCursor = [] {
-        if (QApplication::overrideCursor())
-            QApplication::restoreOverrideCursor();
-    };
     const Result<study::TodayReview> review = study::buildTodayReview(context.db, context.clock.today());
     if (!review || review->items.isEmpty()) {
-        restoreCursor();
+        CommandDispatcher::windowCreated();
         if (!review)
             context.prompt.ask(
                 QObject::tr("错误"), review.reason(), PromptDialog::Single, PromptDialog::Error);
@@ -37,10 +31,10 @@ void openTodayReview(UiContext &context, QWidget *menuWindow)
     QHash<QString, QString> reasons;
     for (const study::TodayReviewItem &item : review->items)
         reasons.insert(item.questionId, study::reviewReasonText(item.reason));
-    context.state.practiceList = QuestionListQuery::questions(review->questionIds());
     PracticeWindow practice(context, PracticeVariant::review(reasons), menuWindow);
-    const bool opened = practice.picturesLoaded() && practice.openQuestionList();
-    restoreCursor();
+    const bool opened = practice.picturesLoaded()
+        && practice.openQuestionList(QuestionListQuery::questions(review->questionIds()));
+    CommandDispatcher::windowCreated();
     if (opened)
         context.modal.run(practice);
 }
@@ -51,14 +45,16 @@ void addPracticeCommands(CommandDispatcher &dispatcher, UiContext &context, QWid
 {
     dispatcher.add(QStringLiteral("jrfx"), CommandDispatcher::Cursor::HourglassWhileCreating,
         [&context, menuWindow] { openTodayReview(context, menuWindow); });
-    for (int subject = 1; subject <= 5; ++subject) {
-        const QString word = subject == 1 ? QStringLiteral("lx") : QStringLiteral("lx%1").arg(subject);
-        dispatcher.add(word, CommandDispatcher::Cursor::Hourglass, [&context, menuWindow, subject] {
-            // The catalogue hides while practice runs; the runner waits until it is closed.
-            CatalogueWindow catalogue(context, menuWindow);
-            catalogue.startAtSubject(subject);
-            context.modal.run(catalogue);
-        });
+    for (const Subject &of : Subject::all()) {
+        const int subject = of.number();
+        dispatcher.add(of.practiceWord(), CommandDispatcher::Cursor::HourglassWhileCreating,
+            [&context, menuWindow, subject] {
+                // The catalogue hides while practice runs; the runner waits until it is closed.
+                CatalogueWindow catalogue(context, menuWindow);
+                catalogue.startAtSubject(subject);
+                CommandDispatcher::windowCreated();
+                context.modal.run(catalogue);
+            });
     }
 }
 

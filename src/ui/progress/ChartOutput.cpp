@@ -16,15 +16,6 @@
 
 namespace vorlane::ui {
 
-namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("vorlane::ui::ChartOutput", text);
-}
-
-} // namespace
-
 ChartOutputHooks ChartOutputHooks::platform(UiContext &context)
 {
     ChartOutputHooks hooks;
@@ -34,7 +25,7 @@ ChartOutputHooks ChartOutputHooks::platform(UiContext &context)
         return context.modal.run(dialog) == QDialog::Accepted;
     };
     hooks.saveFileName = [&context](QWidget *parent, const QStringList &filters, QString *chosenFilter) {
-        QFileDialog dialog(parent, tr("存为..."));
+        QFileDialog dialog(parent, QCoreApplication::translate("vorlane::ui::ChartOutput", "存为..."));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setNameFilters(filters);
         // The suffix is added before the dialog asks about overwriting an existing file.
@@ -54,14 +45,16 @@ ChartOutputHooks ChartOutputHooks::platform(UiContext &context)
 
 QStringList chartPictureFilters()
 {
-    return { tr("Bitmaps图片 (*.bmp)"), tr("PNG图片 (*.png)") };
+    return { QCoreApplication::translate("vorlane::ui::ChartOutput", "Bitmaps图片 (*.bmp)"),
+        QCoreApplication::translate("vorlane::ui::ChartOutput", "PNG图片 (*.png)") };
 }
 
 void printChart(ScoreChartPage &chart, const ChartOutputHooks &hooks, PromptDialog &prompt, QWidget *parent)
 {
     if (hooks.printerNames().isEmpty()) {
-        prompt.ask(tr("提示"), tr("没有发现打印机！"), PromptDialog::Single, PromptDialog::Information,
-            QStringLiteral("NO"));
+        prompt.ask(QCoreApplication::translate("vorlane::ui::ChartOutput", "提示"),
+            QCoreApplication::translate("vorlane::ui::ChartOutput", "没有发现打印机！"), PromptDialog::Single,
+            PromptDialog::Information);
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -79,8 +72,9 @@ void printChart(ScoreChartPage &chart, const ChartOutputHooks &hooks, PromptDial
         printed = painter.end() && printer.printerState() != QPrinter::Error;
     }
     if (!printed)
-        prompt.ask(tr("错误"), tr("打印时发生错误！"), PromptDialog::Single, PromptDialog::Error,
-            QStringLiteral("NO"));
+        prompt.ask(QCoreApplication::translate("vorlane::ui::ChartOutput", "错误"),
+            QCoreApplication::translate("vorlane::ui::ChartOutput", "打印时发生错误！"), PromptDialog::Single,
+            PromptDialog::Error);
 }
 
 void saveChartPicture(
@@ -98,8 +92,9 @@ void saveChartPicture(
         fileName += QLatin1Char('.') + suffix;
     }
     if (!chart.picture().save(fileName, suffix.toUpper().toLatin1().constData()))
-        prompt.ask(tr("错误"), tr("无法保存文件！"), PromptDialog::Single, PromptDialog::Error,
-            QStringLiteral("NO"));
+        prompt.ask(QCoreApplication::translate("vorlane::ui::ChartOutput", "错误"),
+            QCoreApplication::translate("vorlane::ui::ChartOutput", "无法保存文件！"), PromptDialog::Single,
+            PromptDialog::Error);
 }
 
 } // namespace vorlane::ui

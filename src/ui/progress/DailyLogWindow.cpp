@@ -2,7 +2,6 @@
 
 #include "core/AppState.h"
 #include "ui/shell/PromptDialog.h"
-#include "ui/shell/ShellCommands.h"
 #include "ui/shell/UiContext.h"
 
 #include <QGridLayout>
@@ -74,7 +73,8 @@ QVariant DailyLogModel::headerData(int section, Qt::Orientation orientation, int
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     static const char *const titles[ColumnCount]
-        = { "日期", "做过题数", "做错题数", "做过道次", "做错道次", "总用时", "平均成绩" };
+        = { QT_TR_NOOP("日期"), QT_TR_NOOP("做过题数"), QT_TR_NOOP("做错题数"), QT_TR_NOOP("做过道次"),
+              QT_TR_NOOP("做错道次"), QT_TR_NOOP("总用时"), QT_TR_NOOP("平均成绩") };
     return section >= 0 && section < ColumnCount ? tr(titles[section]) : QVariant();
 }
 
@@ -129,7 +129,8 @@ DailyLogWindow::DailyLogWindow(UiContext &context, QWidget *parent)
     auto *close = new QPushButton(tr("关闭"), this);
     close->setObjectName(QStringLiteral("logClose"));
     close->setAutoDefault(false);
-    connect(settings, &QPushButton::clicked, this, [this] { openSystemSettings(m_context, this); });
+    connect(settings, &QPushButton::clicked, this,
+        [this] { m_context.open.systemSettings(m_context, this, false); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *figures = new QVBoxLayout;

@@ -15,6 +15,8 @@ struct UiContext;
 // The daily log's rows for the grid, newest day first; read only.
 class DailyLogModel : public QAbstractTableModel
 {
+    Q_OBJECT
+
 public:
     enum Column { Day, Questions, WrongQuestions, Answers, WrongAnswers, Time, Score, ColumnCount };
 
@@ -33,6 +35,8 @@ private:
 // "日志": every day's practice and the totals over all days.
 class DailyLogWindow : public QDialog
 {
+    Q_OBJECT
+
 public:
     DailyLogWindow(UiContext &context, QWidget *parent = nullptr);
 

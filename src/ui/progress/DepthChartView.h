@@ -15,6 +15,8 @@ namespace vorlane::ui {
 // labels, set so that none overlap.
 class DepthChartView : public QChartView
 {
+    Q_OBJECT
+
 public:
     // A value written by the view itself, for bars whose label is not the height Qt Charts
     // would print. Centred above the bar top; an inside label goes in white just under the top

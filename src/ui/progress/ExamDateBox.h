@@ -11,6 +11,8 @@ namespace vorlane::ui {
 // saved, so a date that is not a date can be shown and refused instead of silently replaced.
 class ExamDateBox : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit ExamDateBox(QWidget *parent = nullptr);
 

@@ -28,6 +28,8 @@ struct ScoreChartStyle
 // also carries the bank's question total.
 class ScoreChartPage : public QWidget
 {
+    Q_OBJECT
+
 public:
     ScoreChartPage(ScoreChartKind kind, const ProgressChartData &data, QWidget *parent = nullptr);
 

@@ -4,7 +4,6 @@
 #include "core/progress/ProgressCharts.h"
 #include "ui/progress/DepthChartView.h"
 #include "ui/shell/PromptDialog.h"
-#include "ui/shell/ShellCommands.h"
 #include "ui/shell/UiContext.h"
 
 #include <QButtonGroup>
@@ -71,7 +70,8 @@ ScoreChartWindow::ScoreChartWindow(UiContext &context, QWidget *parent)
         [this] { printChart(*shownPage(), m_hooks, m_context.prompt, this); });
     connect(save, &QPushButton::clicked, this,
         [this] { saveChartPicture(*shownPage(), m_hooks, m_context.prompt, this); });
-    connect(settings, &QPushButton::clicked, this, [this] { openSystemSettings(m_context, this); });
+    connect(settings, &QPushButton::clicked, this,
+        [this] { m_context.open.systemSettings(m_context, this, false); });
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *controls = new QVBoxLayout;

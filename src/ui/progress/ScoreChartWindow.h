@@ -20,6 +20,8 @@ struct UiContext;
 // the kind, legend and style controls, printing and saving.
 class ScoreChartWindow : public QDialog
 {
+    Q_OBJECT
+
 public:
     // Items of the kind selector, in its order.
     enum KindItem { DistributionItem = 0, FrequencyItem = 1, ProgressItem = 2 };

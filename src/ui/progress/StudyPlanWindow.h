@@ -24,6 +24,8 @@ struct UiContext;
 // Opens viewing; "设定" starts editing, "保存" stores the plan.
 class StudyPlanWindow : public QDialog
 {
+    Q_OBJECT
+
 public:
     StudyPlanWindow(UiContext &context, QWidget *parent = nullptr);
 

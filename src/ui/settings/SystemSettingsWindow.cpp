@@ -7,7 +7,6 @@
 #include "ui/shell/BackgroundMusic.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
-#include "ui/shell/ShellCommands.h"
 #include "ui/shell/Theme.h"
 
 #include <QComboBox>
@@ -69,7 +68,8 @@ void SystemSettingsWindow::buildMusicFace()
                                            "QPushButton#musicSwitch:checked { color: #ffffff; }"
                                            "QPushButton#musicSwitch:checked { background: #2f5d8a; }"
                                            "QPushButton#musicSwitch:focus { border: 2px solid #d9a441; }"));
-    // The switch opens in the on state, as designed, without starting anything.
+    // The switch opens in the on state without starting anything: it offers music, it does not
+    // report whether music plays.
     m_switch->setChecked(true);
     m_switch->setText(tr("开"));
     connect(m_switch, &QPushButton::toggled, this, &SystemSettingsWindow::switchToggled);
@@ -94,9 +94,7 @@ void SystemSettingsWindow::buildTimesFace()
     // The times belong to one subject's question types: say which, as the menu names it.
     const int subject = m_context.state.examSubject;
     const Result<QMap<int, QString>> titles = loadSubjectTitles(m_context.db);
-    const Subject named = Subject::fromNumber(subject, titles ? titles->value(subject) : QString());
-    const QString name
-        = named.hasOwnTitle() ? named.numeral() + QLatin1Char(' ') + named.shownTitle() : named.numeral();
+    const QString name = Subject::fromNumber(subject, titles ? titles->value(subject) : QString()).fullName();
     placedLabel(name.isEmpty() ? tr("答题时间设置") : tr("答题时间设置（%1）").arg(name), "timesLabel", this,
         12, TitleHeight + 1, Width - 24)
         ->setStyleSheet(QStringLiteral("color: #1e3f61; font-weight: bold;"));
@@ -174,8 +172,7 @@ void SystemSettingsWindow::saveTimes()
     const Status saved
         = saveTypeTimes(m_context.db, m_context.state.examSubject, times, m_context.state.answerTimeTable);
     if (!saved)
-        m_context.prompt.ask(tr("错误"), tr("保存设置失败！"), PromptDialog::Single, PromptDialog::Error,
-            QStringLiteral("No"));
+        m_context.prompt.ask(tr("错误"), tr("保存设置失败！"), PromptDialog::Single, PromptDialog::Error);
 }
 
 void SystemSettingsWindow::done(int result)

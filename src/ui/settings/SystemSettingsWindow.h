@@ -50,4 +50,8 @@ private:
     QList<QDoubleSpinBox *> m_edits;
 };
 
+// Opens the system settings in their music face, or with timesOnly in their answer-times face.
+// Other windows' settings buttons reach it through UiContext::open.
+void openSystemSettings(UiContext &context, QWidget *parent, bool timesOnly = false);
+
 } // namespace vorlane::ui

@@ -1,23 +1,13 @@
 #include "ui/settings/UpgradeCommands.h"
 
 #include "ui/settings/UpgradeWindow.h"
-#include "ui/shell/CommandDispatcher.h"
-#include "ui/shell/ModalRunner.h"
-#include "ui/shell/UiContext.h"
-
-#include <QApplication>
+#include "ui/shell/WindowCommand.h"
 
 namespace vorlane::ui {
 
 void addUpgradeCommands(CommandDispatcher &dispatcher, UiContext &context, QWidget *menuWindow)
 {
-    dispatcher.add(
-        QStringLiteral("sj"), CommandDispatcher::Cursor::HourglassWhileCreating, [&context, menuWindow] {
-            UpgradeWindow window(context, menuWindow);
-            if (QApplication::overrideCursor())
-                QApplication::restoreOverrideCursor();
-            context.modal.run(window);
-        });
+    addWindowCommand<UpgradeWindow>(dispatcher, QStringLiteral("sj"), context, menuWindow);
 }
 
 } // namespace vorlane::ui

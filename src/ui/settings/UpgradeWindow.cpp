@@ -1,10 +1,14 @@
 #include "ui/settings/UpgradeWindow.h"
 
 #include "core/AppState.h"
+#include "core/Clock.h"
 #include "core/settings/BankUpgrade.h"
+#include "core/store/Database.h"
+#include "ui/shell/BackgroundWork.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
+#include "ui/shell/WaitCursor.h"
 
 #include <QApplication>
 #include <QDir>
@@ -125,13 +129,25 @@ void UpgradeWindow::startUpgrade()
 {
     m_status->clear();
     const bool working = !m_path->text().trimmed().isEmpty(); // else only a word is to be said
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (working)
-        m_context.progress.showStage(tr("正在升级题库，请等待..."));
-    const settings::UpgradeReport report = settings::BankUpgrade(m_context.db, m_context.clock)
-                                               .apply(QDir::fromNativeSeparators(m_path->text()));
-    m_context.progress.hide();
-    QApplication::restoreOverrideCursor();
+    const QString file = QDir::fromNativeSeparators(m_path->text());
+    const Clock &clock = m_context.clock;
+    settings::UpgradeReport report;
+    {
+        WaitCursor wait;
+        // The snapshot and the merge take seconds on a large bank: on a connection of their own,
+        // so that the windows keep painting meanwhile.
+        const Status opened = runOffWindowThread(m_context.progress, m_context.db.path(),
+            [&report, &file, &clock, working](Database &db, const StageReport &stage) {
+                if (working)
+                    stage(tr("正在升级题库，请等待..."));
+                report = settings::BankUpgrade(db, clock).apply(file);
+            });
+        if (!opened) {
+            report.caption = tr("错误");
+            report.message = opened.reason();
+            report.detail = opened.detail();
+        }
+    }
 
     QStringList status;
     if (report.outcome == settings::UpgradeOutcome::Succeeded)
@@ -142,7 +158,7 @@ void UpgradeWindow::startUpgrade()
         status << tr("原因：%1").arg(report.detail);
     m_status->setText(status.join(QLatin1Char('\n')));
     m_context.prompt.ask(
-        report.caption, report.message, PromptDialog::Single, report.iconPage, QStringLiteral("NO"));
+        report.caption, report.message, PromptDialog::Single, PromptDialog::Icon(report.iconPage));
 }
 
 } // namespace vorlane::ui

@@ -122,15 +122,15 @@ BackgroundMusic::~BackgroundMusic() = default;
 void BackgroundMusic::playBackgroundMusic(const QString &file, int on)
 {
     if (!m_output->hasDevice()) {
-        m_prompt.ask(QObject::tr("提示"), QObject::tr("没发现声卡！"), PromptDialog::Single,
-            PromptDialog::Warning, QStringLiteral("NO"));
+        m_prompt.ask(
+            QObject::tr("提示"), QObject::tr("没发现声卡！"), PromptDialog::Single, PromptDialog::Warning);
         return;
     }
     m_output->stop();
     if (on == 1 && !m_output->play(file)) {
         m_output->stop();
         m_prompt.ask(QObject::tr("提示"), QObject::tr("无法播放背景音乐！"), PromptDialog::Single,
-            PromptDialog::Warning, QStringLiteral("NO"));
+            PromptDialog::Warning);
     }
 }
 

@@ -40,4 +40,11 @@ bool CommandDispatcher::dispatch(const QString &word)
     return true;
 }
 
+void CommandDispatcher::windowCreated()
+{
+    if (const QCursor *current = QApplication::overrideCursor();
+        current && current->shape() == Qt::WaitCursor)
+        QApplication::restoreOverrideCursor();
+}
+
 } // namespace vorlane::ui

@@ -20,6 +20,9 @@ public:
     bool serves(const QString &word) const { return m_commands.count(word) > 0; }
     // Runs the word's action; false when no entry serves it.
     bool dispatch(const QString &word);
+    // A HourglassWhileCreating command calls this once its window exists, before running it:
+    // the arrow comes back while the window is used. Only the dispatcher's hourglass is taken.
+    static void windowCreated();
 
 private:
     struct Command

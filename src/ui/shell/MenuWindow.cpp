@@ -59,19 +59,6 @@ QPushButton#menu_quit { color: #ffffff; font-size: 15px; min-width: 76px; min-he
 QPushButton#menu_quit:hover { background: #b8452f; }
 )";
 
-QString subjectWord(const char *stem, int subject)
-{
-    QString word = QLatin1String(stem);
-    if (subject != 1)
-        word += QString::number(subject);
-    return word;
-}
-
-QString subjectNumeral(int subject)
-{
-    return Subject::fromNumber(subject).numeral();
-}
-
 QLabel *styledLabel(const QString &text, const char *cssClass, QWidget *parent)
 {
     auto *label = new QLabel(text, parent);
@@ -210,11 +197,11 @@ void MenuWindow::runCommand(const QString &word)
             refreshReviewCount();
     } catch (const StoreError &error) {
         m_context.prompt.ask(tr("错误"), storeFailure(error, StoreAction::Read).reason(),
-            PromptDialog::Single, PromptDialog::Error, QStringLiteral("NO"));
+            PromptDialog::Single, PromptDialog::Error);
     } catch (const std::exception &error) {
         qCCritical(lcUi) << "command" << word << "failed:" << error.what();
-        m_context.prompt.ask(tr("错误"), QString::fromUtf8(error.what()), PromptDialog::Single,
-            PromptDialog::Error, QStringLiteral("NO"));
+        m_context.prompt.ask(
+            tr("错误"), QString::fromUtf8(error.what()), PromptDialog::Single, PromptDialog::Error);
     }
     m_quitting = wasQuitting;
 }
@@ -233,7 +220,8 @@ void MenuWindow::closeEvent(QCloseEvent *event)
 void MenuWindow::buildSubjects()
 {
     const Result<QMap<int, QString>> titles = loadSubjectTitles(m_context.db);
-    for (int subject = 1; subject <= 5; ++subject) {
+    for (const Subject &named : Subject::all(titles ? *titles : QMap<int, QString>())) {
+        const int subject = named.number();
         auto *card = new QFrame(this);
         card->setObjectName(QStringLiteral("subjectCard%1").arg(subject));
         card->setProperty("role", QStringLiteral("subjectCard"));
@@ -242,11 +230,10 @@ void MenuWindow::buildSubjects()
         column->setContentsMargins(14, 12, 14, 12);
         column->setSpacing(6);
         auto *badgeRow = new QHBoxLayout;
-        QLabel *badge = styledLabel(subjectNumeral(subject), "subjectBadge", card);
+        QLabel *badge = styledLabel(named.numeral(), "subjectBadge", card);
         badgeRow->addWidget(badge);
         badgeRow->addStretch();
         column->addLayout(badgeRow);
-        const Subject named = Subject::fromNumber(subject, titles ? titles->value(subject) : QString());
         // Without a name of its own the number is the title, and a badge beside it would repeat it.
         badge->setVisible(named.hasOwnTitle());
         QLabel *title = styledLabel(named.shownTitle(), "subjectTitle", card);
@@ -256,11 +243,11 @@ void MenuWindow::buildSubjects()
         column->addStretch();
         auto *buttons = new QHBoxLayout;
         buttons->setSpacing(8);
-        QPushButton *practice = addItem(subjectWord("lx", subject), tr("章节练习"),
-            tr("按章节练习%1的试题").arg(subjectNumeral(subject)), card);
+        QPushButton *practice = addItem(
+            named.practiceWord(), tr("章节练习"), tr("按章节练习%1的试题").arg(named.numeral()), card);
         practice->setProperty("role", QStringLiteral("subjectItem"));
-        QPushButton *exam = addItem(subjectWord("mnks", subject), tr("模拟考试"),
-            tr("随机组卷，进行%1的模拟考试").arg(subjectNumeral(subject)), card);
+        QPushButton *exam = addItem(
+            named.examWord(), tr("模拟考试"), tr("随机组卷，进行%1的模拟考试").arg(named.numeral()), card);
         exam->setProperty("role", QStringLiteral("subjectItem"));
         exam->setProperty("exam", true);
         buttons->addWidget(practice);

@@ -10,7 +10,8 @@ int ModalRunner::run(QDialog &dialog)
 {
     QPointer<QDialog> guard(&dialog);
     QWidget *const owner = dialog.parentWidget();
-    m_opened.append({ dialog.objectName(), owner ? owner->objectName() : QString(), owner });
+    if (isRecording())
+        m_opened.append({ dialog.objectName(), owner ? owner->objectName() : QString(), owner });
     m_open.append(guard);
     if (dialog.windowModality() == Qt::NonModal)
         dialog.setWindowModality(Qt::ApplicationModal);

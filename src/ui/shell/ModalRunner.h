@@ -35,12 +35,15 @@ public:
     int run(QDialog &dialog);
 
     // Tests: from now on every dialog is shown, handed to `driver` and hidden when the driver
-    // returns, so nothing waits on a modal loop. Nested dialogs reach the same driver.
+    // returns, so nothing waits on a modal loop. Nested dialogs reach the same driver. What is
+    // opened (and what the message box shows) is recorded only then: the program keeps no list.
     void setDriver(Driver driver) { m_driver = std::move(driver); }
+    bool isRecording() const { return bool(m_driver); }
 
     // The innermost dialog being run, or null when the user is in the main window.
     QDialog *current() const { return m_open.isEmpty() ? nullptr : m_open.last().data(); }
 
+    // What was opened while a driver was set.
     const QList<Opened> &opened() const { return m_opened; }
 
 private:

@@ -85,8 +85,8 @@ PromptDialog::PromptDialog(ModalRunner &runner, QWidget *parent)
     arrange();
 }
 
-// Fixed places as designed; a message longer than two lines makes the box taller instead of
-// being cut off.
+// Fixed places, which the box's background picture is drawn for; a message longer than two
+// lines makes the box taller instead of being cut off.
 void PromptDialog::arrange()
 {
     const int w = width();
@@ -106,12 +106,12 @@ void PromptDialog::arrange()
 }
 
 void PromptDialog::apply(
-    const QString &caption, const QString &text, int buttonSet, int icon, const QString &modeWord)
+    const QString &caption, const QString &text, ButtonSet buttons, Icon icon, Captions captions)
 {
     setFixedWidth(m_designWidth);
     setWindowTitle(caption);
     m_text->setText(text);
-    switch (buttonSet) {
+    switch (buttons) {
     case OkCancel:
         m_left->setVisible(true), m_middle->setVisible(false), m_right->setVisible(true);
         break;
@@ -128,10 +128,10 @@ void PromptDialog::apply(
     default:
         break; // an unknown set keeps the buttons of the previous call
     }
-    m_iconIndex = qBound(0, icon, 2);
+    m_iconIndex = qBound(0, int(icon), 2);
     m_icon->setPixmap(m_icons[m_iconIndex]);
     m_title->setText(caption);
-    const bool exam = modeWord == QLatin1String("Exam");
+    const bool exam = captions == Captions::Exam;
     m_left->setText(tr("确定"));
     m_middle->setText(exam ? tr("取消") : tr("确定"));
     m_right->setText(exam ? tr("作废") : tr("取消"));
@@ -151,14 +151,15 @@ void PromptDialog::queueAnswers(std::initializer_list<int> answers)
 }
 
 int PromptDialog::ask(
-    const QString &caption, const QString &text, int buttonSet, int icon, const QString &modeWord)
+    const QString &caption, const QString &text, ButtonSet buttons, Icon icon, Captions captions)
 {
-    apply(caption, text, buttonSet, icon, modeWord);
+    apply(caption, text, buttons, icon, captions);
     // The box belongs to the window the user is in, so it stays over that window and never
     // drops behind it to the menu.
     QWidget *const home = parentWidget();
     QWidget *const owner = m_runner.current() ? m_runner.current() : home;
-    m_shown.append({ caption, text, m_iconIndex, owner });
+    if (m_runner.isRecording())
+        m_shown.append({ caption, text, m_iconIndex, owner });
     if (!m_answers.isEmpty())
         return m_answers.dequeue();
     if (owner != home)

@@ -26,6 +26,8 @@ public:
     // Button sets: 0 left and right, 1 middle only, 2 all three, 3 left only on a narrow box.
     enum ButtonSet { OkCancel = 0, Single = 1, ExamThreeWay = 2, NarrowOk = 3 };
     enum Icon { Information = 0, Warning = 1, Error = 2 };
+    // The button captions: normal (确定, 确定, 取消) or the exam's three-way box (确定, 取消, 作废).
+    enum class Captions { Normal, Exam };
     // The result of each button: left 1, right 2, middle 3.
     enum Answer { Left = 1, Right = 2, Middle = 3 };
 
@@ -44,17 +46,16 @@ public:
 
     explicit PromptDialog(ModalRunner &runner, QWidget *parent = nullptr);
 
-    // Shows the box modally and returns the button pressed. The mode word "Exam" gives the
-    // exam captions (确定, 取消, 作废); any other the normal ones (确定, 确定, 取消).
-    int ask(const QString &caption, const QString &text, int buttonSet, int icon,
-        const QString &modeWord = QString());
+    // Shows the box modally and returns the button pressed (an Answer).
+    int ask(const QString &caption, const QString &text, ButtonSet buttons, Icon icon,
+        Captions captions = Captions::Normal);
 
     // Tests: the next ask() calls return these answers in order at once, without showing the
     // box. With the queue empty the box is run through the modal runner (and its driver).
     void queueAnswer(int answer) { m_answers.enqueue(answer); }
     void queueAnswers(std::initializer_list<int> answers);
     int queuedAnswers() const { return int(m_answers.size()); }
-    // Everything ask() showed, oldest first.
+    // Everything ask() showed while the runner had a test's driver, oldest first.
     const QList<Shown> &shown() const { return m_shown; }
     QString lastText() const { return m_shown.isEmpty() ? QString() : m_shown.last().text; }
     QString lastCaption() const { return m_shown.isEmpty() ? QString() : m_shown.last().caption; }
@@ -70,7 +71,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void apply(const QString &caption, const QString &text, int buttonSet, int icon, const QString &modeWord);
+    void apply(const QString &caption, const QString &text, ButtonSet buttons, Icon icon, Captions captions);
     void arrange();
 
     ModalRunner &m_runner;

@@ -136,9 +136,9 @@ void addShellCommands(
     using Cursor = CommandDispatcher::Cursor;
     AppState &state = context.state;
     dispatcher.add(QStringLiteral("music"), Cursor::Unchanged,
-        [&context, menuWindow] { openSystemSettings(context, menuWindow, false); });
+        [&context, menuWindow] { context.open.systemSettings(context, menuWindow, false); });
     dispatcher.add(QStringLiteral("sztime"), Cursor::Unchanged,
-        [&context, menuWindow] { openSystemSettings(context, menuWindow, true); });
+        [&context, menuWindow] { context.open.systemSettings(context, menuWindow, true); });
     dispatcher.add(QStringLiteral("fg"), Cursor::Unchanged, [&context, &state, menuWindow, services] {
         const QString path = state.appDir + lawsPagePath();
         if (!services.openPage(path))

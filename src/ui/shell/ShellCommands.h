@@ -33,8 +33,4 @@ QString lawsPagePath();
 QString contactsPagePath();
 QString helpPagePath();
 
-// Opens the system settings in their music face, or with timesOnly in their answer-times face.
-// Every window's settings button comes here. Defined with the settings window.
-void openSystemSettings(UiContext &context, QWidget *parent, bool timesOnly = false);
-
 } // namespace vorlane::ui

@@ -11,8 +11,8 @@ namespace vorlane::ui {
 
 namespace {
 
-// Fontconfig has no alias for the Windows Song faces, so without this Chinese text would fall
-// back to a sans face. Noto Serif CJK is the Song face Debian ships.
+// Fontconfig maps 宋体/SimSun to nothing on Linux, so without this Chinese text would fall back
+// to a sans face. Noto Serif CJK is the Song face Debian ships.
 const char *const SongFaces[]
     = { "Noto Serif CJK SC", "Noto Serif CJK", "AR PL UMing CN", "Noto Sans CJK SC" };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/shell/WindowOpeners.h"
+
 #include <QCoreApplication>
 
 #include <functional>
@@ -32,6 +34,8 @@ struct UiContext
     BackgroundMusic *music = nullptr;
     // Ends the program when its own resources are missing; tests record the code instead.
     std::function<void(int code)> endProgram = [](int code) { QCoreApplication::exit(code); };
+    // Other subsystems' windows; empty until the program (or a test) fills them.
+    WindowOpeners open {};
 };
 
 } // namespace ui

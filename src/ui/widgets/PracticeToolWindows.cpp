@@ -110,8 +110,7 @@ bool RelatedLawsWindow::loadExamPoints(const QString &questionId)
 {
     const Result<QStringList> keys = vorlane::loadExamPoints(m_context.db, questionId);
     if (!keys) {
-        m_context.prompt.ask(
-            tr("错误"), keys.reason(), PromptDialog::Single, PromptDialog::Error, QStringLiteral("NO"));
+        m_context.prompt.ask(tr("错误"), keys.reason(), PromptDialog::Single, PromptDialog::Error);
         return false;
     }
     m_keys = *keys;
@@ -128,8 +127,7 @@ void RelatedLawsWindow::showEvent(QShowEvent *event)
     if (m_titles->count() > 0)
         m_titles->setCurrentRow(0);
     if (!articles)
-        m_context.prompt.ask(
-            tr("错误"), articles.reason(), PromptDialog::Single, PromptDialog::Error, QStringLiteral("NO"));
+        m_context.prompt.ask(tr("错误"), articles.reason(), PromptDialog::Single, PromptDialog::Error);
     QDialog::showEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BlankText.h"
 #include "core/laws/RelatedArticles.h"
 
 #include <QDialog>
@@ -23,7 +24,7 @@ public:
     NoteWindow(UiContext &context, const QString &note, QWidget *parent = nullptr);
     QString note() const;
     // True when the note holds more than blanks.
-    bool hasContent() const { return !note().trimmed().isEmpty(); }
+    bool hasContent() const { return !isBlankText(note()); }
     // True when the user changed the text: only then is it written back, so that reading a
     // note never rewrites it (nor fails on a bank that cannot be written).
     bool changed() const { return note() != m_original; }

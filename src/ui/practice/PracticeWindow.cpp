@@ -1,16 +1,16 @@
-#include "ui/widgets/PracticeWindow.h"
+#include "ui/practice/PracticeWindow.h"
 
 #include "core/AppState.h"
 #include "core/Clock.h"
 #include "core/TimeText.h"
 #include "core/answer/AnswerEncoding.h"
 #include "core/study/TodayReview.h"
-#include "ui/shell/AuthoringOpeners.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
-#include "ui/shell/ShellCommands.h"
 #include "ui/shell/UiContext.h"
+#include "ui/shell/WaitCursor.h"
 #include "ui/widgets/AnswerPanel.h"
+#include "ui/widgets/AnswerSlide.h"
 #include "ui/widgets/PracticeToolWindows.h"
 
 #include <QApplication>
@@ -27,14 +27,6 @@
 namespace vorlane::ui {
 
 namespace {
-
-const QString NoModeWord = QStringLiteral("NO");
-
-struct HourglassCursor
-{
-    HourglassCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~HourglassCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 // A label wraps Chinese text between any two characters; "第一节" torn over two lines reads
 // badly. Short words (chapter and section numbers, subject names) are held together with word
@@ -72,6 +64,7 @@ PracticeVariant PracticeVariant::chapter()
 {
     PracticeVariant variant;
     variant.startPage = 0;
+    variant.title = QCoreApplication::translate("PracticeWindow", "章节练习");
     variant.voidCaption = QCoreApplication::translate("PracticeWindow", "题目作废");
     variant.emptySubmitText = QCoreApplication::translate("PracticeWindow", "请先做出答案！");
     variant.compactSize = QSize(780, 490);
@@ -81,7 +74,6 @@ PracticeVariant PracticeVariant::chapter()
 PracticeVariant PracticeVariant::review(const QHash<QString, QString> &reasons)
 {
     PracticeVariant variant = chapter();
-    variant.fillsNoticeBoard = false;
     variant.reviewReasons = reasons;
     return variant;
 }
@@ -92,7 +84,8 @@ PracticeVariant PracticeVariant::article()
     variant.startPage = int(AnswerKind::SelfAssessed);
     variant.voidCaption = QCoreApplication::translate("PracticeWindow", "本题作废");
     variant.emptySubmitText = QCoreApplication::translate("PracticeWindow", "题还没做呢！");
-    variant.fillsNoticeBoard = false;
+    variant.title = QCoreApplication::translate("PracticeWindow", "考点练习");
+    variant.keepsShortWordsWhole = false;
     variant.showsEditedNotice = false;
     variant.typeNamesSelfAssessed = false;
     variant.disablesExplanationOnShow = true;
@@ -108,7 +101,7 @@ PracticeWindow::PracticeWindow(UiContext &context, PracticeVariant variant, QWid
     , m_session(context.db, context.clock)
 {
     setObjectName(QStringLiteral("practiceWindow"));
-    setWindowTitle(tr("章节练习"));
+    setWindowTitle(m_variant.title);
     std::optional<IndicatorPictures> pictures = IndicatorPictures::load(context.state.appDir);
     m_picturesLoaded = pictures.has_value();
     m_indicators = new IndicatorBoard(pictures.value_or(IndicatorPictures {}), this);
@@ -137,7 +130,8 @@ PracticeWindow::PracticeWindow(UiContext &context, PracticeVariant variant, QWid
     connect(m_explanation, &QPushButton::clicked, this, &PracticeWindow::openExplanation);
     connect(m_examPoints, &QPushButton::clicked, this, &PracticeWindow::openRelatedLaws);
     connect(m_close, &QPushButton::clicked, this, &QDialog::close);
-    connect(m_settings, &QPushButton::clicked, this, [this] { openSystemSettings(m_context, this); });
+    connect(m_settings, &QPushButton::clicked, this,
+        [this] { m_context.open.systemSettings(m_context, this, false); });
     // Linux has no common show-desktop chord: the program's own windows step aside instead.
     connect(m_desktop, &QPushButton::clicked, this, [] {
         for (QWidget *window : QApplication::topLevelWidgets())
@@ -146,8 +140,7 @@ PracticeWindow::PracticeWindow(UiContext &context, PracticeVariant variant, QWid
     });
 
     if (!m_picturesLoaded) {
-        m_context.prompt.ask(
-            tr("错误"), tr("无法提取资源文件！"), PromptDialog::Single, PromptDialog::Error, NoModeWord);
+        m_context.prompt.ask(tr("错误"), tr("无法提取资源文件！"), PromptDialog::Single, PromptDialog::Error);
         m_context.endProgram(1);
     }
 }
@@ -156,17 +149,17 @@ PracticeWindow::~PracticeWindow() = default;
 
 void PracticeWindow::showError(const QString &reason)
 {
-    m_context.prompt.ask(tr("错误"), reason, PromptDialog::Single, PromptDialog::Error, NoModeWord);
+    m_context.prompt.ask(tr("错误"), reason, PromptDialog::Single, PromptDialog::Error);
 }
 
-void PracticeWindow::notice(const QString &text, int icon)
+void PracticeWindow::notice(const QString &text, PromptDialog::Icon icon)
 {
-    m_context.prompt.ask(tr("提示"), text, PromptDialog::Single, icon, NoModeWord);
+    m_context.prompt.ask(tr("提示"), text, PromptDialog::Single, icon);
 }
 
-bool PracticeWindow::openQuestionList()
+bool PracticeWindow::openQuestionList(const QuestionListQuery &list)
 {
-    const Result<bool> opened = m_session.openQuestionList(m_context.state.practiceList);
+    const Result<bool> opened = m_session.openQuestionList(list);
     if (!opened) {
         m_listFailed = true;
         showError(opened.reason());
@@ -178,8 +171,7 @@ bool PracticeWindow::openQuestionList()
     if (!m_typeReleased.load(pic + QStringLiteral("vemotxup.bmp"))
         || !m_typePressed.load(pic + QStringLiteral("vemotxdw.bmp"))) {
         m_picturesLoaded = false;
-        m_context.prompt.ask(
-            tr("错误"), tr("无法提取资源文件！"), PromptDialog::Single, PromptDialog::Error, NoModeWord);
+        m_context.prompt.ask(tr("错误"), tr("无法提取资源文件！"), PromptDialog::Single, PromptDialog::Error);
         m_context.endProgram(1);
         return false;
     }
@@ -199,13 +191,11 @@ void PracticeWindow::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (m_started.isValid())
         return; // shown again after a tool window: the practice goes on
-    HourglassCursor hourglass;
+    WaitCursor wait;
     m_gauge->setValue(0);
     applyLayout();
     m_splitter->setSizes({ 1, 0 });
-    m_answerView->setGeometry(0, 0, 0, m_questionArea->height());
-    if (m_variant.fillsNoticeBoard)
-        m_noticeBoard->setText(unbrokenWords(m_context.state.currentChapterName));
+    m_answerSlide->closeAtOnce();
     m_session.setCurrentPos(0);
     pressType(0);
     m_started = m_context.clock.now();
@@ -218,7 +208,7 @@ void PracticeWindow::showEvent(QShowEvent *event)
 
 void PracticeWindow::setNoticeBoard(const QString &text)
 {
-    m_noticeBoard->setText(text);
+    m_noticeBoard->setText(m_variant.keepsShortWordsWhole ? unbrokenWords(text) : text);
 }
 
 QString PracticeWindow::noticeBoard() const
@@ -285,10 +275,9 @@ void PracticeWindow::indicatorPressed(int position)
     showQuestion(position);
     const PracticeQuestion &question = m_session.at(position);
     m_voidNotice->clear();
-    m_void->setText(m_variant.voidCaption);
+    showVoided(question.voidFlag == 1);
     if (question.voidFlag == 1) {
         m_voidNotice->setText(tr("本题已被您作废！"));
-        m_void->setText(tr("取消作废"));
     } else if (question.voidFlag == 2) {
         m_voidNotice->setText(tr("本题是您加入的题目！"));
     }
@@ -314,8 +303,7 @@ void PracticeWindow::showQuestion(int position)
     if (body)
         loadQuestionBody(*body, question.isComposite());
     else
-        m_context.prompt.ask(
-            tr("错误"), tr("无法打开试题！"), PromptDialog::Single, PromptDialog::Error, NoModeWord);
+        m_context.prompt.ask(tr("错误"), tr("无法打开试题！"), PromptDialog::Single, PromptDialog::Error);
     m_indicators->setState((position - 1) % IndicatorBoard::ButtonCount, m_session.indicatorState(position));
     m_gauge->setValue(0);
     m_gauge->setStyleSheet(QStringLiteral("QProgressBar::chunk { background: #2f8a3f; }"));
@@ -408,15 +396,15 @@ void PracticeWindow::previousQuestion()
 
 void PracticeWindow::closeAnswerViewAtOnce()
 {
-    if (m_answer->text() != tr("返回"))
+    if (!m_answerSlide->isOpen())
         return;
     m_answer->setText(tr("答案"));
-    m_answerView->resize(0, m_answerView->height());
+    m_answerSlide->closeAtOnce();
 }
 
 void PracticeWindow::toggleAnswerView()
 {
-    if (m_answer->text() == tr("答案")) {
+    if (!m_answerSlide->isOpen()) {
         const PracticeQuestion &question = m_session.at(m_session.currentPos());
         const AnswerVerdict verdict
             = answerVerdict(m_panel->page(), m_panel->read(question.optionCount), question.key);
@@ -424,18 +412,12 @@ void PracticeWindow::toggleAnswerView()
         m_yourAnswer->setText(verdict.yours);
         m_rightAnswer->setText(verdict.key);
     }
-    const bool closing = m_answer->text() == tr("返回");
+    const bool closing = m_answerSlide->isOpen();
     m_answer->setText(closing ? tr("答案") : tr("返回"));
-    m_answerView->raise();
-    // Slides in growing steps, letting the screen follow each one; the area is measured at each
-    // step, since the screen may lay it out anew in between.
-    int width = m_answerView->width();
-    for (int step = 20; closing ? width > 0 : width < m_questionArea->width(); step += 20) {
-        width = closing ? qMax(0, width - step) : qMin(m_questionArea->width(), width + step);
-        m_answerView->setGeometry(0, 0, width, m_questionArea->height());
-        m_answerView->repaint();
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    }
+    if (closing)
+        m_answerSlide->close();
+    else
+        m_answerSlide->open();
 }
 
 void PracticeWindow::questionTick()
@@ -475,7 +457,7 @@ void PracticeWindow::editQuestion()
     if (position < 1)
         return;
     m_questionTimer->stop();
-    if (openQuestionEditor(m_context, this, m_session.at(position).id)) {
+    if (m_context.open.questionEditor(m_context, this, m_session.at(position).id)) {
         if (const Status reloaded = m_session.reloadQuestion(position); !reloaded)
             showError(reloaded.reason());
         indicatorPressed(position); // the edited question afresh, with its notices and a new timer
@@ -489,14 +471,20 @@ void PracticeWindow::toggleVoid()
     const int position = m_session.currentPos();
     if (m_session.count() == 0 || position < 1)
         return;
-    const bool restore = m_void->text() != m_variant.voidCaption;
+    const bool restore = m_shownVoided;
     const Status changed = m_session.setVoided(position, !restore);
     if (!changed) {
         showError(changed.reason());
         return;
     }
     m_voidNotice->setText(restore ? tr("本题曾被作废，现已被您取消！") : tr("本题已被您作废！"));
-    m_void->setText(restore ? m_variant.voidCaption : tr("取消作废"));
+    showVoided(!restore);
+}
+
+void PracticeWindow::showVoided(bool voided)
+{
+    m_shownVoided = voided;
+    m_void->setText(voided ? tr("取消作废") : m_variant.voidCaption);
 }
 
 void PracticeWindow::openNote()
@@ -520,7 +508,7 @@ void PracticeWindow::openExplanation()
 {
     std::unique_ptr<ExplanationWindow> window;
     {
-        HourglassCursor hourglass;
+        WaitCursor wait;
         window = std::make_unique<ExplanationWindow>(m_context, m_body.explanation, this);
     }
     m_context.modal.run(*window);
@@ -563,7 +551,7 @@ void PracticeWindow::done(int result)
 {
     if (!m_finished) {
         m_finished = true;
-        HourglassCursor hourglass;
+        WaitCursor wait;
         m_clockTimer->stop();
         m_questionTimer->stop();
         const QString elapsed = elapsedText();

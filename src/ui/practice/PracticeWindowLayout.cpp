@@ -1,9 +1,10 @@
 // The practice window's widgets and their arrangement in the two screen layouts.
-#include "ui/widgets/PracticeWindow.h"
+#include "ui/practice/PracticeWindow.h"
 
 #include "core/AppState.h"
 #include "ui/shell/UiContext.h"
 #include "ui/widgets/AnswerPanel.h"
+#include "ui/widgets/AnswerSlide.h"
 #include "ui/widgets/CommandKeys.h"
 #include "ui/widgets/WindowFlags.h"
 
@@ -28,6 +29,8 @@ namespace {
 // A small mark that turns while the window is open, so the user sees the practice running.
 class TurningMark : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit TurningMark(QWidget *parent)
         : QWidget(parent)
@@ -140,7 +143,7 @@ void PracticeWindow::buildLayout()
     viewLayout->addWidget(new QLabel(tr("正确答案："), m_answerView), 2, 0);
     viewLayout->addWidget(m_rightAnswer, 2, 1);
     viewLayout->setRowStretch(3, 1);
-    m_answerView->setGeometry(0, 0, 0, 0);
+    m_answerSlide = new AnswerSlide(m_answerView, m_questionArea);
 
     m_panel = new AnswerPanel(this);
 
@@ -280,3 +283,5 @@ void PracticeWindow::buildTypeBoard()
 }
 
 } // namespace vorlane::ui
+
+#include "PracticeWindowLayout.moc"

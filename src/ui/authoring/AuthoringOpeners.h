@@ -6,9 +6,8 @@
 
 class QWidget;
 
-// Openers of the authoring windows, for the windows of other subsystems that offer them (the
-// catalogue, the practice window). Each opens its window owned by `owner` through the modal
-// runner. Defined with the authoring windows.
+// Openers of the authoring windows. Other subsystems' windows reach them through
+// UiContext::open, which the program fills with these.
 namespace vorlane::ui {
 
 // "试题录入" for a catalogue row: a heading (code of one or two characters) is refused with its

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/practice/PracticeSession.h"
+#include "ui/shell/PromptDialog.h"
 #include "ui/widgets/IndicatorBoard.h"
 
 #include <QDateTime>
@@ -22,6 +23,7 @@ namespace vorlane::ui {
 
 struct UiContext;
 class AnswerPanel;
+class AnswerSlide;
 
 // What the chapter practice window and the article practice window do differently.
 struct PracticeVariant
@@ -29,7 +31,8 @@ struct PracticeVariant
     int startPage = 0;
     QString voidCaption;
     QString emptySubmitText;
-    bool fillsNoticeBoard = true; // the chapter name; article practice leaves the opener's text
+    QString title;
+    bool keepsShortWordsWhole = true; // on the notice board: a chapter name, not an article title
     bool showsEditedNotice = true; // "本题被您修改过"
     bool typeNamesSelfAssessed = true; // the type filter renames the self-assessed page
     bool disablesExplanationOnShow = false; // "解析" as well as "考点" starts disabled
@@ -60,10 +63,10 @@ public:
     ~PracticeWindow() override;
 
     bool picturesLoaded() const { return m_picturesLoaded; }
-    // Opens the list of AppState::practiceList; true when it holds a question.
-    bool openQuestionList();
+    // Opens the list; true when it holds a question.
+    bool openQuestionList(const QuestionListQuery &list);
     bool listFailed() const { return m_listFailed; }
-    // The notice board's text, for openers whose variant does not fill it.
+    // The chapter name or the article title above the tools.
     void setNoticeBoard(const QString &text);
     QString noticeBoard() const;
 
@@ -108,9 +111,10 @@ private:
     void loadQuestionBody(const QuestionBody &body, bool composite);
     void applyToolButtons(const PracticeQuestion &question);
     void closeAnswerViewAtOnce();
+    void showVoided(bool voided);
     void updateClock();
     void showError(const QString &reason);
-    void notice(const QString &text, int icon);
+    void notice(const QString &text, PromptDialog::Icon icon);
     void showReviewSummary();
 
     UiContext &m_context;
@@ -119,6 +123,7 @@ private:
     bool m_picturesLoaded = false;
     bool m_listFailed = false;
     bool m_finished = false;
+    bool m_shownVoided = false; // what the void button offers: 取消作废 when true
     QuestionBody m_body;
     QList<QuestionType> m_types;
     int m_pressedType = -1;
@@ -135,6 +140,7 @@ private:
     QTextBrowser *m_lower = nullptr;
     QWidget *m_questionArea = nullptr;
     QWidget *m_answerView = nullptr;
+    AnswerSlide *m_answerSlide = nullptr;
     QLabel *m_resultLine = nullptr;
     QLineEdit *m_yourAnswer = nullptr;
     QLineEdit *m_rightAnswer = nullptr;
