@@ -30,31 +30,40 @@ using namespace vorlane;
 
 namespace {
 
-struct ResponsivenessBench
+// The bank, made once for every benchmark here: a bank in use, a tenth of the questions
+// answered, so the check has counters to rebuild.
+struct ResponsivenessBank : bench::DemoBenchBank
 {
-    bench::DemoBenchBank bank { "responsiveness" };
+    ResponsivenessBank()
+        : DemoBenchBank("responsiveness")
+    {
+        db->execScript(QStringLiteral("UPDATE tab_answ SET E3=2, E4=-3, E2='X' WHERE rowid % 10 = 0"));
+    }
+};
+
+bench::DemoBenchBank &benchBank()
+{
+    static ResponsivenessBank bank;
+    return bank;
+}
+
+// The windows' shared parts, made afresh by each benchmark (widgets must not outlive the
+// application object).
+struct Windows
+{
     AppState state;
     FixedClock clock { QDateTime(QDate(2026, 12, 10), QTime(9, 0)) };
     ui::ModalRunner modal;
     ui::PromptDialog prompt { modal };
     ui::ProgressWindow progress;
-    ui::UiContext context { state, *bank.db, clock, prompt, progress, modal };
+    ui::UiContext context { state, *benchBank().db, clock, prompt, progress, modal };
 
-    ResponsivenessBench()
+    Windows()
     {
         // Windows the work opens (the search hits) are closed at once: nothing waits on them.
         modal.setDriver([](QDialog &dialog) { dialog.reject(); });
-        // A bank in use: a tenth of the questions answered, so the check has counters to rebuild.
-        bank.db->execScript(QStringLiteral("UPDATE tab_answ SET E3=2, E4=-3, E2='X' WHERE rowid % 10 = 0"));
     }
 };
-
-ResponsivenessBench &bench()
-{
-    bench::application();
-    static ResponsivenessBench fixture;
-    return fixture;
-}
 
 // Ticks on the window thread while it lives; the longest time between two ticks, counting from
 // its start to the first and from the last to the end.
@@ -109,7 +118,8 @@ template <typename Job> void measure(benchmark::State &state, Job job)
 // 检查数据: every page, then every counter rebuilt from the question rows.
 void WindowThreadCheck(benchmark::State &state)
 {
-    ResponsivenessBench &fixture = bench();
+    bench::application();
+    Windows fixture;
     ui::BankCheckWindow window(fixture.context);
     measure(state, [&] { window.runCheck(); });
 }
@@ -118,7 +128,8 @@ BENCHMARK(WindowThreadCheck)->Unit(benchmark::kMillisecond)->Iterations(2);
 // 数据备份, "立即备份": a checked copy of the bank.
 void WindowThreadSnapshot(benchmark::State &state)
 {
-    ResponsivenessBench &fixture = bench();
+    bench::application();
+    Windows fixture;
     ui::BackupWindow window(fixture.context);
     measure(state, [&] {
         fixture.clock.advance(24 * 3600);
@@ -130,7 +141,8 @@ BENCHMARK(WindowThreadSnapshot)->Unit(benchmark::kMillisecond)->Iterations(2);
 // 数据备份, "恢复": the bank kept as a snapshot, then the chosen snapshot copied in.
 void WindowThreadRestore(benchmark::State &state)
 {
-    ResponsivenessBench &fixture = bench();
+    bench::application();
+    Windows fixture;
     ui::BackupWindow window(fixture.context);
     if (window.snapshots().isEmpty())
         window.takeNow();
@@ -141,10 +153,12 @@ void WindowThreadRestore(benchmark::State &state)
 }
 BENCHMARK(WindowThreadRestore)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// The laws browser's first bank search: the full-text index built over every question.
+// The laws browser's first bank search: the full-text index built over every question, then the
+// search itself.
 void WindowThreadSearchIndex(benchmark::State &state)
 {
-    ResponsivenessBench &fixture = bench();
+    bench::application();
+    Windows fixture;
     ui::LawsBrowserWindow browser(fixture.context);
     browser.findChild<QLineEdit *>(QStringLiteral("bankSearchEdit"))->setText(QStringLiteral("合同"));
     measure(state, [&] { browser.searchBank(); });

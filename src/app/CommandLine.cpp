@@ -33,6 +33,10 @@ QString helpText(const QString &program)
         << "\nOptions:\n"
         << "  --bank PATH        open this bank instead of the one in the data folder (also "
            "VORLANE_BANK=PATH)\n"
+        << "  --check-bank PATH  check the bank at PATH and repair its counters (a snapshot is taken\n"
+           "                     first); a bank that cannot be written is only checked. Exit status:\n"
+           "                     0 sound, 1 repaired, 2 damaged or not repaired,\n"
+           "                     3 in use by another program (nothing checked or changed; try later)\n"
         // Options of later features join this list, one line each.
         << "  --check-bank PATH  check the bank at PATH and repair its figures (a snapshot first),\n"
         << "                     print the report and end: status 0 clean, 1 repaired, 2 damaged\n"

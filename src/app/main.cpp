@@ -88,7 +88,7 @@ bool offerSnapshot(
 }
 
 // vorlane --check-bank PATH: the check and repair for scripts, with no desktop needed.
-// Exit status 0 clean, 1 repaired, 2 damaged or not a bank.
+// Exit status 0 clean, 1 repaired, 2 damaged or not a bank, 3 in use by another program.
 int checkBankCommand(int argc, char *argv[], int flag)
 {
     QCoreApplication application(argc, argv);
@@ -99,7 +99,7 @@ int checkBankCommand(int argc, char *argv[], int flag)
     QString output;
     const vorlane::Clock clock;
     const int status = vorlane::checkBankFile(QString::fromLocal8Bit(argv[flag + 1]), clock, output);
-    std::fprintf(status == 2 ? stderr : stdout, "%s\n", output.toUtf8().constData());
+    std::fprintf(status >= 2 ? stderr : stdout, "%s\n", output.toUtf8().constData());
     return status;
 }
 
@@ -205,6 +205,7 @@ int main(int argc, char *argv[])
 
     // The day's first snapshot once the menu is up, on a thread of its own.
     ui::DailySnapshot daily(location.path, clock);
+    daily.tellFailuresBeside(&menu);
     QObject::connect(&menu, &ui::MenuWindow::shownAndPainted, &daily, [&daily] { daily.startIfDue(); });
     // A mock exam the program did not live to end is offered once, when the menu is first up.
     if (!qEnvironmentVariableIsSet("VORLANE_STARTUP_PROBE")) {

@@ -8,17 +8,43 @@
 
 namespace vorlane {
 
-// What a core service tells a window: success, or failure with two texts. reason() is the
-// sentence for the user (what happened, whether anything was lost), the one a window shows;
-// detail() is the technical cause (SQLite's text, the statement) kept for the log.
+// What kind of failure it was, set where it happened (from SQLite's result code or the rule
+// that refused) and carried unchanged to the window, which picks the user's sentence and icon
+// by it. Nothing ever recovers a kind from a sentence: a path or SQLite's English may say
+// anything.
+enum class FailureKind {
+    None, // not a failure
+    Other, // nothing more specific is known
+    DiskFull, // no room left on the disk
+    ReadOnly, // the file, its folder or the medium cannot be written
+    Busy, // another connection (another program, a copy under way) holds the bank
+    Damaged, // pages or tables that fail the check, a truncated file
+    DiskError, // the disk failed a read or a write
+    Missing, // no file where one should be
+    NotABank, // a file that is not a bank, or a wrong password
+    Newer, // a bank written by a newer version of the program
+    BadFile, // a file offered to the program (an upgrade, an import) that it refuses
+    Duplicate, // a row with the same key is already there
+    Empty, // nothing there to work on (no wrong answers to export, say)
+    Refused, // a rule of the program refused the request; the reason says which
+};
+
+// What a core service tells a window: success, or failure with a kind and two texts. reason()
+// is the sentence for the user (what happened, whether anything was lost); detail() is the
+// technical cause (SQLite's text, the statement) kept for the log.
 class [[nodiscard]] Status
 {
 public:
     Status() = default;
     static Status failure(QString reason, QString detail = {})
     {
+        return failure(FailureKind::Other, std::move(reason), std::move(detail));
+    }
+    static Status failure(FailureKind kind, QString reason, QString detail = {})
+    {
         Status s;
         s.m_failed = true;
+        s.m_kind = kind == FailureKind::None ? FailureKind::Other : kind;
         s.m_reason = std::move(reason);
         s.m_detail = std::move(detail);
         return s;
@@ -26,6 +52,7 @@ public:
 
     bool ok() const { return !m_failed; }
     explicit operator bool() const { return ok(); }
+    FailureKind kind() const { return m_kind; }
     const QString &reason() const { return m_reason; }
     const QString &detail() const { return m_detail; }
     // The reason, with the technical cause when there is one: what the log keeps.
@@ -36,6 +63,7 @@ public:
 
 private:
     bool m_failed = false;
+    FailureKind m_kind = FailureKind::None;
     QString m_reason;
     QString m_detail;
 };
@@ -67,6 +95,10 @@ public:
     {
         return Result(Status::failure(std::move(reason), std::move(detailText)));
     }
+    static Result failure(FailureKind kind, QString reason, QString detailText = {})
+    {
+        return Result(Status::failure(kind, std::move(reason), std::move(detailText)));
+    }
 
     bool ok() const { return m_value.has_value(); }
     explicit operator bool() const { return ok(); }
@@ -82,6 +114,7 @@ public:
     }
     const T *operator->() const { return &value(); }
     const T &operator*() const { return value(); }
+    FailureKind kind() const { return m_status.kind(); }
     const QString &reason() const { return m_status.reason(); }
     const QString &detail() const { return m_status.detail(); }
     const Status &status() const { return m_status; }

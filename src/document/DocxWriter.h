@@ -38,7 +38,8 @@ struct RunStyle
 class DocxWriter
 {
 public:
-    // Images named by a relative path are looked up under resourceDir (the program's folder).
+    // Pictures come from data: URIs and resourceDir/pic only, as the screen shows them
+    // (RichTextDocument); anything else stands as a placeholder.
     explicit DocxWriter(QString resourceDir = {});
     ~DocxWriter();
     DocxWriter(const DocxWriter &) = delete;

@@ -1,10 +1,9 @@
 // How the rich text of the bank (HTML) becomes WordprocessingML: QTextDocument parses it, and
 // its frames, blocks, tables and fragments are walked into paragraphs and runs.
 #include "document/DocxWriter.h"
+#include "document/RichTextDocument.h"
 
 #include <QBuffer>
-#include <QDir>
-#include <QFileInfo>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -76,7 +75,7 @@ RunStyle runStyleOf(const QTextCharFormat &format)
 
 void DocxWriter::addHtml(const QString &html, const QString &prefix)
 {
-    QTextDocument doc;
+    RichTextDocument doc(m_resourceDir);
     // QTextDocument folds every space character as HTML folds blanks, the ideographic space too;
     // "（　　）", the blank a question leaves for its answer, would shrink to "（）". It passes the
     // parser in disguise and is restored when its run is written.
@@ -254,24 +253,10 @@ void DocxWriter::writeImageFragment(
 
 QByteArray DocxWriter::loadImage(const QString &source, const QTextDocument &doc, QSize *size) const
 {
-    QImage image;
-    if (source.startsWith(QLatin1String("data:"), Qt::CaseInsensitive)) {
-        // data:image/png;base64,…
-        const qsizetype comma = source.indexOf(QLatin1Char(','));
-        if (comma > 0 && source.left(comma).endsWith(QLatin1String(";base64"), Qt::CaseInsensitive))
-            image.loadFromData(QByteArray::fromBase64(source.mid(comma + 1).toLatin1()));
-    } else {
-        const QVariant held = doc.resource(QTextDocument::ImageResource, QUrl(source));
-        if (held.canConvert<QImage>())
-            image = held.value<QImage>();
-        if (image.isNull()) {
-            const QUrl url(source);
-            QString path = url.isLocalFile() ? url.toLocalFile() : source;
-            if (QFileInfo(path).isRelative() && !m_resourceDir.isEmpty())
-                path = QDir(m_resourceDir).filePath(path);
-            image.load(path);
-        }
-    }
+    // The document reads pictures by the program's rule; what it refuses comes back as the
+    // placeholder the screen shows too.
+    const QVariant held = doc.resource(QTextDocument::ImageResource, QUrl(source));
+    const QImage image = held.value<QImage>();
     if (image.isNull())
         return {};
     *size = image.size();

@@ -121,9 +121,12 @@ TEST(BankSnapshots, TakeNamesTheDateAndReasonAndListsNewestFirst)
     ASSERT_TRUE(snapshots.take(bank.db(), SnapshotReason::BeforeDelete));
     ASSERT_TRUE(snapshots.take(bank.db(), SnapshotReason::BeforeDelete));
 
+    // The daily one gives way to the newest of the day; the two taken before deleting a paper
+    // stay, since the user may want a paper back.
     const QList<SnapshotInfo> all = snapshots.list();
-    ASSERT_EQ(all.size(), 1); // one a day: the newest of the day is kept
+    ASSERT_EQ(all.size(), 2);
     EXPECT_EQ(all.at(0).reason, SnapshotReason::BeforeDelete);
+    EXPECT_EQ(all.at(1).reason, SnapshotReason::BeforeDelete);
     EXPECT_EQ(all.at(0).taken, at(QStringLiteral("2026-03-02 09:15")));
     EXPECT_GT(all.at(0).size, 0);
     EXPECT_TRUE(QFileInfo(all.at(0).path).fileName().endsWith(QStringLiteral("-delete-2.db")));
@@ -280,4 +283,71 @@ TEST(BankSnapshots, DamagedBankIsReplacedByTheNewestGoodSnapshot)
     auto reopened = openBank(bank.path());
     ASSERT_TRUE(reopened) << reopened.reason().toStdString();
     EXPECT_EQ(questionCount(**reopened), 400);
+}
+
+// A snapshot the user was told of (before an upgrade, a repair, a restore, a paper deletion)
+// outlives later snapshots of the same day for 7 days; after that the daily rule takes over.
+TEST(BankSnapshots, SnapshotsTheUserWasToldOfStayForSevenDays)
+{
+    TestBank bank;
+    FixedClock clock(at(QStringLiteral("2026-06-01 09:00")));
+    BankSnapshots snapshots(bank.path(), clock);
+    QStringList promised;
+    for (const SnapshotReason reason :
+        { SnapshotReason::BeforeUpgrade, SnapshotReason::BeforeRepair, SnapshotReason::BeforeDelete }) {
+        const auto taken = snapshots.take(bank.db(), reason);
+        ASSERT_TRUE(taken) << taken.reason().toStdString();
+        promised << taken->path;
+        clock.advance(600);
+    }
+    const auto before = snapshots.take(bank.db(), SnapshotReason::Daily);
+    ASSERT_TRUE(before);
+    clock.advance(600);
+    ASSERT_TRUE(snapshots.restore(bank.db(), *before));
+    promised << snapshots.list().first().path; // the one taken before the restore
+    ASSERT_EQ(snapshots.list().first().reason, SnapshotReason::BeforeRestore);
+    clock.advance(600);
+    ASSERT_TRUE(snapshots.take(bank.db(), SnapshotReason::Daily)); // 立即备份, the same day
+
+    for (const QString &path : std::as_const(promised))
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+
+    // A daily snapshot on each of the next 8 days: after 7 days the promise has been kept.
+    for (int day = 1; day <= 8; ++day) {
+        clock.advance(24 * 3600);
+        ASSERT_TRUE(snapshots.take(bank.db(), SnapshotReason::Daily));
+        for (const QString &path : std::as_const(promised))
+            EXPECT_EQ(QFile::exists(path), day < 7) << "day " << day << ": " << path.toStdString();
+    }
+}
+
+// Restoring a snapshot the daily rule would no longer keep does not delete it: it is what the
+// bank now is.
+TEST(BankSnapshots, RestoreKeepsTheSnapshotItRestored)
+{
+    TestBank bank;
+    addQuestions(bank, 0, 5, 1);
+    FixedClock clock(at(QStringLiteral("2026-06-01 09:00")));
+    BankSnapshots snapshots(bank.path(), clock);
+    const auto taken = snapshots.take(bank.db(), SnapshotReason::Daily);
+    ASSERT_TRUE(taken);
+    // Made old, with a snapshot on every one of the last 60 days after it.
+    const QDir folder(snapshots.folder());
+    const QString old = folder.filePath(QStringLiteral("ZRVTQM602941-20260101-090000-daily.db"));
+    ASSERT_TRUE(QFile::rename(taken->path, old));
+    for (int back = 0; back < 60; ++back)
+        writeBytes(
+            folder.filePath(QStringLiteral("ZRVTQM602941-%1-080000-daily.db")
+                                .arg(QDate(2026, 5, 31).addDays(-back).toString(QStringLiteral("yyyyMMdd")))),
+            "x");
+    const QList<SnapshotInfo> all = snapshots.list();
+    const auto restoring
+        = std::find_if(all.cbegin(), all.cend(), [&](const SnapshotInfo &s) { return s.path == old; });
+    ASSERT_TRUE(restoring != all.cend());
+    const SnapshotInfo info = *restoring;
+    addQuestions(bank, 5, 3, 1);
+    const Status restored = snapshots.restore(bank.db(), info);
+    ASSERT_TRUE(restored) << restored.logText().toStdString();
+    EXPECT_EQ(questionCount(bank.db()), 5);
+    EXPECT_TRUE(QFile::exists(old));
 }

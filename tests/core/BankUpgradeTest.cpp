@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/settings/BankUpgrade.h"
+#include "core/store/BankCheck.h"
 #include "core/store/BankSnapshots.h"
 #include "core/store/StoreError.h"
 #include "demobank/DemoBank.h"
@@ -72,6 +73,7 @@ protected:
         bank.exec(QStringLiteral("INSERT INTO tab_answ (A1, A2, A2_1, A10, A13, K3) VALUES "
                                  "('OLD0000001', 'A', 4, '100101', 61, '0100010002')"));
         bank.exec(QStringLiteral("INSERT INTO tab_exer (A1, A15) VALUES ('OLD0000001', '<p>旧题</p>')"));
+        bank.exec(QStringLiteral("INSERT INTO tab_tx1 (A1, B1) VALUES (61, '单选题'), (67, '简答题')"));
     }
 
     // A valid upgrade for the product: one new question in the old chapter.
@@ -224,6 +226,77 @@ INSTANTIATE_TEST_SUITE_P(Files, BankUpgradeRefusedTest,
             UpgradeOutcome::CannotOpen, CannotOpen },
         RefusedCase { "MissingTable",
             [](UpgradeFile &f) { f.execScript(QStringLiteral("DROP TABLE tab_rule")); },
+            UpgradeOutcome::CannotOpen, CannotOpen },
+        // Rows are checked one by one, as the entry window checks a question.
+        RefusedCase { "NullQuestionId",
+            [](UpgradeFile &f) {
+                f.exec(QStringLiteral(
+                    "INSERT INTO tab_answ (A1, A2, A2_1, A10, A13) VALUES (NULL, 'A', 4, '100101', 61)"));
+            },
+            UpgradeOutcome::CannotOpen, CannotOpen },
+        RefusedCase { "QuestionIdTooLong",
+            [](UpgradeFile &f) {
+                f.question(QStringLiteral("NEW00000000000000000002"), QStringLiteral("100101"));
+            },
+            UpgradeOutcome::CannotOpen, CannotOpen },
+        RefusedCase { "UnknownType",
+            [](UpgradeFile &f) { f.exec(QStringLiteral("UPDATE tab_answ SET A13 = 99")); },
+            UpgradeOutcome::CannotOpen, CannotOpen },
+        RefusedCase { "KeyNotOfItsType",
+            [](UpgradeFile &f) { f.exec(QStringLiteral("UPDATE tab_answ SET A2 = 'Z'")); },
+            UpgradeOutcome::CannotOpen, CannotOpen },
+        RefusedCase { "TooManyOptions",
+            [](UpgradeFile &f) { f.exec(QStringLiteral("UPDATE tab_answ SET A2_1 = 9")); },
+            UpgradeOutcome::CannotOpen, CannotOpen },
+        RefusedCase { "UnknownChapter",
+            [](UpgradeFile &f) { f.exec(QStringLiteral("UPDATE tab_answ SET A10 = '100199'")); },
+            UpgradeOutcome::CannotOpen, CannotOpen },
+        RefusedCase { "UnknownExamPoint",
+            [](UpgradeFile &f) { f.exec(QStringLiteral("UPDATE tab_answ SET K3 = '0100019999'")); },
+            UpgradeOutcome::CannotOpen, CannotOpen },
+        RefusedCase { "MissingBody", [](UpgradeFile &f) { f.exec(QStringLiteral("DELETE FROM tab_exer")); },
+            UpgradeOutcome::CannotOpen, CannotOpen },
+        RefusedCase { "SubQuestionWithoutStem",
+            [](UpgradeFile &f) {
+                f.question(QStringLiteral("100101611C0000009-1"), QStringLiteral("100101"));
+            },
+            UpgradeOutcome::CannotOpen, CannotOpen },
+        RefusedCase { "HugeBody",
+            [](UpgradeFile &f) {
+                f.exec(QStringLiteral("UPDATE tab_exer SET A15 = ?1"), { QString(70 * 1024, u'长') });
+            },
+            UpgradeOutcome::CannotOpen, CannotOpen },
+        RefusedCase { "DeeplyNestedBody",
+            [](UpgradeFile &f) {
+                f.exec(QStringLiteral("UPDATE tab_exer SET A15 = ?1"),
+                    { QString(QStringLiteral("<b>").repeated(9000) + QStringLiteral("深")
+                        + QStringLiteral("</b>").repeated(9000)) });
+            },
+            UpgradeOutcome::CannotOpen, CannotOpen },
+        RefusedCase { "NestedTablesInExplanation",
+            [](UpgradeFile &f) {
+                f.exec(QStringLiteral("UPDATE tab_exer SET jx = ?1"),
+                    { QString(QStringLiteral("<table><tr><td>").repeated(20) + QStringLiteral("表")) });
+            },
+            UpgradeOutcome::CannotOpen, CannotOpen },
+        RefusedCase { "NestedTablesInAnArticle",
+            [](UpgradeFile &f) {
+                f.exec(QStringLiteral("INSERT INTO tab_rule (ftid, id, sn, n) VALUES ('0100010009', "
+                                      "'010001', '第九条', ?1)"),
+                    { QStringLiteral("<table><tr><td>").repeated(20) });
+            },
+            UpgradeOutcome::CannotOpen, CannotOpen },
+        RefusedCase { "MarkupInAChapterName",
+            [](UpgradeFile &f) {
+                f.exec(QStringLiteral("INSERT INTO tab_kmmc (bh, C1, C2) VALUES (9, '100109', '<img "
+                                      "src=\"file:///dev/zero\">')"));
+            },
+            UpgradeOutcome::CannotOpen, CannotOpen },
+        RefusedCase { "ArticleOfAnotherLaw",
+            [](UpgradeFile &f) {
+                f.exec(QStringLiteral(
+                    "INSERT INTO tab_rule (ftid, id, sn, n) VALUES ('0100010009', '020002', '第九条', '')"));
+            },
             UpgradeOutcome::CannotOpen, CannotOpen }),
     [](const ::testing::TestParamInfo<RefusedCase> &info) { return std::string(info.param.name); });
 
@@ -299,6 +372,56 @@ TEST_F(BankUpgradeTest, NoMergeWithoutTheSnapshot)
     EXPECT_EQ(result.message, QStringLiteral("升级失败！"));
     EXPECT_FALSE(result.detail.isEmpty());
     EXPECT_EQ(contents(), before);
+}
+
+// A refused row is named, so whoever made the file can find it.
+TEST_F(BankUpgradeTest, ARefusedRowIsNamed)
+{
+    auto file = validFile();
+    file->question(QStringLiteral("NEW0000002"), QStringLiteral("100101"));
+    file->exec(QStringLiteral("UPDATE tab_answ SET A13 = 99 WHERE A1 = 'NEW0000002'"));
+    file->close();
+    const UpgradeReport result = apply(file->path());
+    EXPECT_EQ(result.outcome, UpgradeOutcome::CannotOpen);
+    EXPECT_TRUE(result.detail.contains(QStringLiteral("tab_answ 第2行（NEW0000002）")))
+        << result.detail.toStdString();
+    EXPECT_TRUE(result.detail.contains(QStringLiteral("题型“99”不存在"))) << result.detail.toStdString();
+}
+
+// What a file says of the user's own progress is not the user's: incoming questions, chapters,
+// articles and laws start unanswered, and the bank passes its check right after the merge.
+TEST_F(BankUpgradeTest, IncomingRowsStartWithoutProgress)
+{
+    auto file = validFile();
+    file->exec(
+        QStringLiteral("UPDATE tab_answ SET A14 = '别人的笔记', E1 = '2026-01-01', E2 = 'B', E2_1 = 'B', "
+                       "E3 = 5, E4 = -3, F1 = 1, csbs = 'Y', ecount = 4"));
+    file->exec(QStringLiteral("INSERT INTO tab_kmmc (bh, C1, C2, C3, C4, D1, D2, C6) VALUES (5, '100102', "
+                              "'新节', 0, 7, 9, 4, '55.56')"));
+    file->exec(QStringLiteral("INSERT INTO tab_rule (ftid, id, sn, n, q, q1, q2, q4) VALUES "
+                              "('0100010003', '010001', '第三条', '<p>第三条</p>', 0, 3, 8, 2)"));
+    file->exec(QStringLiteral(
+        "INSERT INTO tab_fgmc (id, n, q, q1, q2, q4) VALUES ('010002', '《新法》', 0, 3, 8, 2)"));
+    file->close();
+    const UpgradeReport result = apply(file->path());
+    ASSERT_EQ(result.outcome, UpgradeOutcome::Succeeded) << result.detail.toStdString();
+    EXPECT_EQ(bank.scalar(QStringLiteral("SELECT coalesce(A14,'') || coalesce(E1,'') || coalesce(E2,'') || "
+                                         "coalesce(E2_1,'') || coalesce(csbs,'') || E3 || E4 || F1 || ecount "
+                                         "FROM tab_answ WHERE A1 = 'NEW0000001'"))
+                  .toString(),
+        QStringLiteral("0000"));
+    EXPECT_EQ(
+        bank.scalar(QStringLiteral("SELECT C4 || D1 || D2 || '|' || C6 FROM tab_kmmc WHERE C1 = '100102'"))
+            .toString(),
+        QStringLiteral("000|0"));
+    EXPECT_EQ(bank.scalar(QStringLiteral("SELECT q1 || q2 || q4 FROM tab_rule WHERE ftid = '0100010003'"))
+                  .toString(),
+        QStringLiteral("000"));
+    EXPECT_EQ(
+        bank.scalar(QStringLiteral("SELECT q1 || q2 || q4 FROM tab_fgmc WHERE id = '010002'")).toString(),
+        QStringLiteral("000"));
+    const BankCheckReport check = checkBank(bank.db(), nullptr);
+    EXPECT_EQ(check.outcome, BankCheckReport::Outcome::Clean) << check.text().toStdString();
 }
 
 TEST_F(BankUpgradeTest, SharedStemsComeAlongWhenTheFileHasThem)

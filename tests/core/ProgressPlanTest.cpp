@@ -151,8 +151,8 @@ TEST_F(StudyPlanStore, ReadingAMissingTableIsReported)
 TEST_F(StudyPlanStore, SaveStoresBothTargetsAndKeepsTheExamSettings)
 {
     bank.exec(QStringLiteral("INSERT INTO tab_plan VALUES (0, 50, 60, '2027-06-12', 75, 5400)"));
-    ASSERT_TRUE(saveStudyPlan(
-        bank.db(), { 1, QStringLiteral("120"), QStringLiteral(" 45 "), QStringLiteral("2027/7/1") }));
+    ASSERT_TRUE(saveStudyPlan(bank.db(),
+        { 1, QStringLiteral("120"), QStringLiteral(" 45 "), QStringLiteral("2027/7/1"), std::nullopt }));
     EXPECT_EQ(planRow(), (QVariantList { 1, 120, 45, QStringLiteral("2027-07-01"), 75, 5400 }));
 
     // The quit check and the exam read what the plan window saved.
@@ -164,15 +164,15 @@ TEST_F(StudyPlanStore, SaveStoresBothTargetsAndKeepsTheExamSettings)
     EXPECT_EQ(check->outcome, QuitPlanOutcome::Below);
 
     // An empty box stores 0 in its column.
-    ASSERT_TRUE(
-        saveStudyPlan(bank.db(), { 0, QString(), QStringLiteral("999"), QStringLiteral("2027-07-01") }));
+    ASSERT_TRUE(saveStudyPlan(
+        bank.db(), { 0, QString(), QStringLiteral("999"), QStringLiteral("2027-07-01"), std::nullopt }));
     EXPECT_EQ(planRow(), (QVariantList { 0, 0, 999, QStringLiteral("2027-07-01"), 75, 5400 }));
 }
 
 TEST_F(StudyPlanStore, SaveIntoAnEmptyTableMakesTheRow)
 {
-    ASSERT_TRUE(saveStudyPlan(
-        bank.db(), { 0, QStringLiteral("30"), QStringLiteral("20"), QStringLiteral("2027-06-12") }));
+    ASSERT_TRUE(saveStudyPlan(bank.db(),
+        { 0, QStringLiteral("30"), QStringLiteral("20"), QStringLiteral("2027-06-12"), std::nullopt }));
     EXPECT_EQ(planRow(), (QVariantList { 0, 30, 20, QStringLiteral("2027-06-12"), QVariant(), QVariant() }));
 }
 
@@ -185,12 +185,17 @@ TEST_F(StudyPlanStore, RefusedInputStoresNothing)
         PlanInput input;
         const char *messagePart;
     } cases[] = {
-        { { 0, QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("2027-02-30") }, "考试日期" },
-        { { 0, QStringLiteral("10"), QStringLiteral("10"), QString() }, "考试日期" },
-        { { 1, QStringLiteral("1000"), QStringLiteral("10"), QStringLiteral("2027-06-12") }, "999" },
-        { { 1, QStringLiteral("10"), QStringLiteral("-5"), QStringLiteral("2027-06-12") }, "999" },
-        { { 1, QStringLiteral("1e2"), QStringLiteral("10"), QStringLiteral("2027-06-12") }, "999" },
-        { { 2, QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("2027-06-12") }, "学习计划" },
+        { { 0, QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("2027-02-30"), std::nullopt },
+            "考试日期" },
+        { { 0, QStringLiteral("10"), QStringLiteral("10"), QString(), std::nullopt }, "考试日期" },
+        { { 1, QStringLiteral("1000"), QStringLiteral("10"), QStringLiteral("2027-06-12"), std::nullopt },
+            "999" },
+        { { 1, QStringLiteral("10"), QStringLiteral("-5"), QStringLiteral("2027-06-12"), std::nullopt },
+            "999" },
+        { { 1, QStringLiteral("1e2"), QStringLiteral("10"), QStringLiteral("2027-06-12"), std::nullopt },
+            "999" },
+        { { 2, QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("2027-06-12"), std::nullopt },
+            "学习计划" },
     };
     for (const auto &c : cases) {
         const Status saved = saveStudyPlan(bank.db(), c.input);

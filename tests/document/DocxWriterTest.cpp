@@ -211,12 +211,14 @@ private slots:
         QVERIFY(findRun(runs, QStringLiteral("A．甲　B．乙")));
     }
 
-    void anImageThatCannotBeHadIsLeftOut()
+    // As on the screen: the paper shows where a picture was, and the document is still written.
+    void anImageThatCannotBeHadShowsAsThePlaceholder()
     {
         DocxWriter writer(QStringLiteral("/nonexistent"));
         writer.addHtml(QStringLiteral("<p>图<img src=\"pic/missing.png\">后</p>"));
         const QByteArray xml = writer.documentXml();
-        QVERIFY(!xml.contains("<w:drawing>"));
+        QCOMPARE(xml.count("<w:drawing>"), 1);
+        QVERIFY(xml.contains("<wp:extent cx=\"228600\" cy=\"171450\"/>")); // 24 × 18 px
         QVERIFY(xml.contains("图"));
         QVERIFY(xml.contains("后"));
     }

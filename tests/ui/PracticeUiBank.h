@@ -44,6 +44,8 @@ public:
     }
 
     Database &db() { return *m_db; }
+    // For a bank another process reads after this one has ended.
+    void keepFiles() { m_dir.setAutoRemove(false); }
 
     void exec(const QString &sql, const QVariantList &values = {}) { m_db->exec(sql, values); }
     int integer(const QString &sql, const QVariantList &values = {})

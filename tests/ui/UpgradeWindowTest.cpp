@@ -32,6 +32,8 @@ struct UpgradeUiBank : ShellFixture
     UpgradeUiBank()
     {
         exec(QStringLiteral("INSERT INTO tab_sj (sjbs, cpbs) VALUES ('BASE', 'PRODUCT')"));
+        // Every bank has its question types; an incoming question's type must be one of them.
+        exec(QStringLiteral("INSERT INTO tab_tx1 (A1, B1) VALUES (61, '单选题')"));
         exec(QStringLiteral("INSERT INTO tab_kmmc (bh, C1, C2, C3) VALUES (1, '1', '科目一', 0), "
                             "(2, '10', '篇', 0), (3, '1001', '章', 0), (4, '100101', '节', 0)"));
     }

@@ -2,6 +2,7 @@
 
 #include "core/answer/AnswerEncoding.h"
 #include "core/practice/PracticeSession.h"
+#include "core/richtext/RichTextShape.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -68,20 +69,22 @@ bool isSelfAssessedType(const QuestionType &type)
 
 Status validateDraft(const QuestionDraft &draft, const QList<QuestionType> &types)
 {
+    // Sizes and nesting as every view can show them at once; first, so that nothing else reads
+    // a text of any size.
+    if (const Status s
+        = richtext::checkRichText(draft.bodyHtml, QCoreApplication::translate("QuestionDraft", "试题内容"));
+        !s)
+        return s;
+    if (const Status s = richtext::checkRichText(
+            draft.explanationHtml, QCoreApplication::translate("QuestionDraft", "试题解析"));
+        !s)
+        return s;
+    if (const Status s
+        = richtext::checkRichText(draft.stemHtml, QCoreApplication::translate("QuestionDraft", "题目"));
+        !s)
+        return s;
     if (isBlankHtml(draft.bodyHtml))
         return Status::failure(QCoreApplication::translate("QuestionDraft", "请填写试题内容！"));
-    if (draft.bodyHtml.size() > MaxRichTextLength)
-        return Status::failure(
-            QCoreApplication::translate("QuestionDraft", "试题内容过长（最多%1K字符），请删减后再保存！")
-                .arg(MaxRichTextLength / 1024));
-    if (draft.explanationHtml.size() > MaxRichTextLength)
-        return Status::failure(
-            QCoreApplication::translate("QuestionDraft", "试题解析过长（最多%1K字符），请删减后再保存！")
-                .arg(MaxRichTextLength / 1024));
-    if (draft.stemHtml.size() > MaxRichTextLength)
-        return Status::failure(
-            QCoreApplication::translate("QuestionDraft", "题目过长（最多%1K字符），请删减后再保存！")
-                .arg(MaxRichTextLength / 1024));
     if (draft.key.trimmed().isEmpty())
         return Status::failure(QCoreApplication::translate("QuestionDraft", "请填写试题答案！"));
     if (draft.key.size() > MaxKeyLength)

@@ -2,6 +2,7 @@
 
 #include "core/BlankText.h"
 #include "core/Status.h"
+#include "core/richtext/RichTextShape.h"
 
 #include <QList>
 #include <QString>
@@ -29,8 +30,8 @@ inline constexpr int MaxOptionCount = 7;
 inline constexpr int MaxKeyLength = 100;
 inline constexpr int MaxExamPoints = 10;
 // Rich text beyond this (pasted web pages, documents with embedded styles) is refused: the
-// practice windows show every question whole.
-inline constexpr int MaxRichTextLength = 64 * 1024;
+// practice windows show every question whole. Nesting and the rest: richtext::checkRichText.
+inline constexpr int MaxRichTextLength = richtext::MaxRichTextLength;
 
 // The key the entry boxes store: trimmed and in upper case.
 QString normalisedKey(const QString &typed);

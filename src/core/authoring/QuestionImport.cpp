@@ -4,6 +4,7 @@
 #include "core/authoring/CsvReader.h"
 #include "core/authoring/QuestionAuthoring.h"
 #include "core/authoring/UserQuestionId.h"
+#include "core/store/BankFiles.h"
 #include "core/store/Database.h"
 #include "core/store/StoreError.h"
 
@@ -45,6 +46,10 @@ QStringList QuestionImport::header()
 
 Result<ImportPreview> QuestionImport::previewFile(const QString &path)
 {
+    // Read here, the bank would lose the locks that keep other programs from its log.
+    if (isBankOrItsJournal(path, m_authoring.m_db.path()))
+        return Result<ImportPreview>::failure(FailureKind::BadFile,
+            QCoreApplication::translate("QuestionImport", "这是题库文件，不是试题文件！"));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Result<ImportPreview>::failure(
@@ -173,16 +178,24 @@ Result<int> QuestionImport::importRows(const ImportPreview &preview)
         for (const ImportRow &row : preview.rows) {
             if (!row.ok())
                 continue;
-            if (const auto saved = m_authoring.saveNew(row.chapterCode, row.draft, sequence++); !saved)
+            const auto saved = m_authoring.saveNew(row.chapterCode, row.draft, sequence++);
+            if (saved)
+                continue;
+            // A full disk, a bank held by another program: nothing to do with the row, and the
+            // user must learn what it was, and that nothing was imported.
+            if (isStoreKind(saved.kind()))
                 return Result<int>::failure(
-                    QCoreApplication::translate("QuestionImport", "第%1行：%2\n没有导入任何试题。")
-                        .arg(row.line)
-                        .arg(saved.reason()));
+                    saved.kind(), storeFailureSentence(saved.kind(), StoreAction::Write), saved.detail());
+            return Result<int>::failure(saved.kind(),
+                QCoreApplication::translate("QuestionImport", "第%1行：%2\n没有导入任何试题。")
+                    .arg(row.line)
+                    .arg(saved.reason()),
+                saved.detail());
         }
         transaction.commit();
         return good;
     } catch (const StoreError &error) {
-        return storeFailure(error, QuestionAuthoring::saveFailedMessage());
+        return storeFailure(error, StoreAction::Write);
     }
 }
 

@@ -186,7 +186,7 @@ Result<QList<DocumentBlock>> composePaperDocument(
         if (content == ExportContent::WrongOnly) {
             rows.removeIf([](const PaperRow &row) { return row.right; });
             if (rows.isEmpty())
-                return Result<QList<DocumentBlock>>::failure(noWrongQuestions());
+                return Result<QList<DocumentBlock>>::failure(FailureKind::Empty, noWrongQuestions());
         }
 
         const QString title

@@ -67,7 +67,7 @@ struct PlanInput
     QString amountText;
     QString timeText;
     QString examDateText;
-    std::optional<double> retention = std::nullopt; // none: left as stored
+    std::optional<double> retention {}; // none: left as stored
 };
 
 // Stores both targets, the mode and the exam date in the first row of tab_plan (made when

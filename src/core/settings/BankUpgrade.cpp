@@ -1,5 +1,6 @@
 #include "core/settings/BankUpgrade.h"
 
+#include "core/settings/UpgradeRows.h"
 #include "core/store/BankSnapshots.h"
 #include "core/store/Database.h"
 #include "core/store/QuestionCounts.h"
@@ -171,7 +172,16 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath)
     QString cpbs;
     try {
         attachment.attach(path);
+        // Every page of the file read once before anything is merged: a page that fails here is
+        // the file's damage, not the bank's, and the user must not be told the bank is damaged.
+        if (m_db.scalar(QStringLiteral("PRAGMA ") + QLatin1String(Alias) + QStringLiteral(".quick_check(1)"))
+                .toString()
+            != QLatin1String("ok"))
+            return report(UpgradeOutcome::CannotOpen, QStringLiteral("升级文件已损坏，题库没有改动。"));
         if (const QString problem = foreignInputProblem(m_db, &hasStems); !problem.isEmpty())
+            return report(UpgradeOutcome::CannotOpen, problem);
+        if (const QString problem = upgradeRowProblem(m_db, QLatin1String(Alias), hasStems);
+            !problem.isEmpty())
             return report(UpgradeOutcome::CannotOpen, problem);
         Statement first = m_db.prepare(QStringLiteral("SELECT sjbs, cpbs FROM ") + QLatin1String(Alias)
             + QStringLiteral(".tab_sj LIMIT 1"));
@@ -222,6 +232,7 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath)
                 + QStringLiteral(") SELECT ") + columns + QStringLiteral(" FROM ") + QLatin1String(Alias)
                 + QLatin1Char('.') + table);
         }
+        clearIncomingProgress(m_db, QLatin1String(Alias));
         m_db.exec(QStringLiteral("INSERT INTO main.tab_sj (sjbs, cpbs) VALUES (?1, ?2)"), { sjbs, cpbs });
         if (m_afterCopy)
             m_afterCopy();
@@ -236,9 +247,7 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath)
         transaction.commit();
     } catch (const StoreError &error) {
         // A key the bank already holds is the usual cause: say so rather than "an error".
-        const bool repeated
-            = error.detail().contains(QLatin1String("UNIQUE constraint"), Qt::CaseInsensitive);
-        const Status status = repeated
+        const Status status = error.kind() == FailureKind::Duplicate
             ? storeFailure(error,
                 QStringLiteral(
                     "升级文件中有题库里已有的条目，这次的改动没有保存，题库里原有的数据没有受影响。"))

@@ -3,13 +3,17 @@
 #include "core/RightAnswers.h"
 #include "core/store/BankSnapshots.h"
 #include "core/store/Database.h"
+#include "core/store/Migrations.h"
 #include "core/store/QuestionCounts.h"
 #include "core/store/Schema.h"
 #include "core/store/StoreError.h"
 #include "core/study/StudyHistory.h"
 
+#include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QStorageInfo>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -320,6 +324,8 @@ int BankCheckReport::exitCode() const
     case Outcome::Found:
     case Outcome::Damaged:
         return 2;
+    case Outcome::Busy:
+        return CheckExitBusy;
     }
     return 2;
 }
@@ -359,6 +365,9 @@ QString BankCheckReport::text() const
 {
     if (outcome == Outcome::Damaged)
         return QStringLiteral("题库文件已损坏，无法修复。\n请在“数据备份”中恢复一个完好的备份。");
+    if (outcome == Outcome::Busy)
+        return QStringLiteral("题库正被另一个程序使用，现在无法检查，题库没有改动。\n"
+                              "请等它用完（或关闭它）后再检查；不要为此恢复备份。");
     QStringList lines;
     const bool anything = repairedAnything();
     if (!anything)
@@ -382,13 +391,13 @@ QString BankCheckReport::text() const
     return lines.join(QLatin1Char('\n'));
 }
 
-BankCheckReport checkBank(
-    Database &db, BankSnapshots *snapshots, const BankCheckOptions &options, const CheckProgress &progress)
+namespace {
+
+// The page check and the fixed tables; false (with the outcome set) when the bank is damaged
+// or could not be read for another connection's lock.
+bool pagesSound(Database &db, const BankCheckOptions &options, BankCheckReport &report)
 {
-    const CheckProgress tell = progress ? progress : [](int, const QString &) {};
-    BankCheckReport report;
     try {
-        tell(0, QStringLiteral("正在检查数据页…"));
         const QString pragma = options.fullPageCheck ? QStringLiteral("PRAGMA integrity_check(20)")
                                                      : QStringLiteral("PRAGMA quick_check(20)");
         QStringList problems;
@@ -398,19 +407,38 @@ BankCheckReport checkBank(
         if (problems != QStringList { QStringLiteral("ok") }) {
             report.outcome = BankCheckReport::Outcome::Damaged;
             report.damage = problems.join(QLatin1Char('\n'));
-            return report;
+            return false;
         }
         if (const Status tables = checkBankTables(db); !tables) {
-            report.outcome = BankCheckReport::Outcome::Damaged;
+            report.outcome = tables.kind() == FailureKind::Busy ? BankCheckReport::Outcome::Busy
+                                                                : BankCheckReport::Outcome::Damaged;
             report.damage = tables.reason();
-            return report;
+            report.detail = tables.detail();
+            return false;
         }
 
     } catch (const StoreError &error) {
-        report.outcome = BankCheckReport::Outcome::Damaged;
+        // A bank held by another connection past the busy timeout is not damaged: told it is,
+        // the user would give it up for an old backup and lose every answer since.
+        report.outcome = error.kind() == FailureKind::Busy ? BankCheckReport::Outcome::Busy
+                                                           : BankCheckReport::Outcome::Damaged;
         report.damage = error.detail();
-        return report;
+        report.detail = error.detail();
+        return false;
     }
+    return true;
+}
+
+} // namespace
+
+BankCheckReport checkBank(
+    Database &db, BankSnapshots *snapshots, const BankCheckOptions &options, const CheckProgress &progress)
+{
+    const CheckProgress tell = progress ? progress : [](int, const QString &) {};
+    BankCheckReport report;
+    tell(0, QStringLiteral("正在检查数据页…"));
+    if (!pagesSound(db, options, report))
+        return report;
 
     // First a pass that only looks (it is rolled back); only when it finds something and a
     // repair is wanted, a snapshot, then the same pass again, committed.
@@ -429,7 +457,9 @@ BankCheckReport checkBank(
                 tell(92, QStringLiteral("正在备份题库…"));
                 const Result<SnapshotInfo> taken = snapshots->take(db, SnapshotReason::BeforeRepair);
                 if (!taken) {
-                    report.damage = QStringLiteral("无法先备份题库");
+                    report.damage = taken.kind() == FailureKind::DiskFull
+                        ? QStringLiteral("磁盘空间不足，无法先备份题库")
+                        : QStringLiteral("无法先备份题库");
                     report.detail = taken.status().detail();
                     return report; // found, not repaired: the bank could not be kept first
                 }
@@ -445,29 +475,101 @@ BankCheckReport checkBank(
         // The transaction has rolled back: the bank is as it was before the check.
         report.found = looked.found;
         report.impossibleDays = looked.impossibleDays;
+        report.detail = error.detail();
+        if (error.kind() == FailureKind::Busy) {
+            report.outcome = BankCheckReport::Outcome::Busy;
+            return report;
+        }
         report.outcome
             = report.found.isEmpty() ? BankCheckReport::Outcome::Damaged : BankCheckReport::Outcome::Found;
-        report.damage = QStringLiteral("修复失败，题库没有改变");
-        report.detail = error.detail();
+        report.damage = error.kind() == FailureKind::ReadOnly ? QStringLiteral("题库文件不能写入，无法修复")
+                                                              : QStringLiteral("修复失败，题库没有改变");
         return report;
     }
     tell(100, QStringLiteral("检查完毕"));
     return report;
 }
 
-int checkBankFile(const QString &path, const Clock &clock, QString &output)
+namespace {
+
+// Whether the bank's file, its folder and the medium can be written; decided from the folder
+// and the mount, without opening the file.
+bool bankWritable(const QString &path)
 {
-    auto opened = openBank(path);
-    if (!opened) {
-        output = QStringLiteral("无法检查题库：%1").arg(opened.reason());
-        return 2;
-    }
-    BankSnapshots snapshots(path, clock);
-    const BankCheckReport report = checkBank(**opened, &snapshots);
+    const QFileInfo file(path);
+    const QStorageInfo storage(file.absolutePath());
+    if (storage.isValid() && storage.isReadOnly())
+        return false;
+    return file.isWritable() && QFileInfo(file.absolutePath()).isWritable();
+}
+
+int finish(const BankCheckReport &report, QString &output)
+{
     output = report.text();
     if (report.outcome == BankCheckReport::Outcome::Damaged && !report.damage.isEmpty())
         output += QLatin1Char('\n') + report.damage;
     return report.exitCode();
+}
+
+int refuseToCheck(const Status &opened, QString &output)
+{
+    if (opened.kind() == FailureKind::Busy) {
+        BankCheckReport busy;
+        busy.outcome = BankCheckReport::Outcome::Busy;
+        return finish(busy, output);
+    }
+    output = QStringLiteral("无法检查题库：%1").arg(opened.reason());
+    return 2;
+}
+
+// A bank that cannot be written is only looked at: opened read-only, its counters compared
+// on a copy in a scratch folder (the comparison writes, then rolls back), and any repair
+// refused, since nothing can be written to it.
+int lookAtUnwritableBank(const QString &path, QString &output)
+{
+    QTemporaryDir scratch;
+    const QString copyPath = scratch.filePath(QStringLiteral("look.db"));
+    {
+        const QStorageInfo storage(QFileInfo(path).absolutePath());
+        const Database::Mode mode = storage.isValid() && storage.isReadOnly() ? Database::Mode::ReadOnlyMedium
+                                                                              : Database::Mode::ReadOnly;
+        auto opened = Database::open(path, bank::password(), mode, [](Database &db) {
+            if (const Status tables = checkBankTables(db); !tables)
+                return tables;
+            if (const int version = bankSchemaVersion(db); version > bank::SchemaVersion)
+                return Status::failure(FailureKind::Newer, newerBankMessage(version));
+            return Status();
+        });
+        if (!opened)
+            return refuseToCheck(opened.status(), output);
+        BankCheckReport pages;
+        if (!pagesSound(**opened, { true, false }, pages))
+            return finish(pages, output);
+        if (!scratch.isValid() || !copyBank(**opened, copyPath)) {
+            output = QStringLiteral("题库文件不能写入；页面检查通过，但无法复制题库来核对统计数字。");
+            return 2;
+        }
+    }
+    auto copy = openBank(copyPath);
+    if (!copy)
+        return refuseToCheck(copy.status(), output);
+    BankCheckReport report = checkBank(**copy, nullptr, { false, false });
+    if (report.outcome == BankCheckReport::Outcome::Found)
+        report.damage = QStringLiteral("题库文件或其所在的磁盘不能写入，无法修复");
+    return finish(report, output);
+}
+
+} // namespace
+
+int checkBankFile(const QString &path, const Clock &clock, QString &output)
+{
+    if (QFileInfo(path).isFile() && !bankWritable(path))
+        return lookAtUnwritableBank(path, output);
+    auto opened = openBank(path);
+    if (!opened)
+        return refuseToCheck(opened.status(), output);
+    BankSnapshots snapshots(path, clock);
+    return finish(checkBank(**opened, &snapshots), output);
 }
 
 } // namespace vorlane

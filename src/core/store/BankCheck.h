@@ -33,7 +33,9 @@ struct BankCheckReport
 {
     // Found: something differs and was not repaired (only a look was asked for, or the bank
     // could not be kept as a snapshot first).
-    enum class Outcome { Clean, Found, Repaired, Damaged };
+    // Busy: another connection held the bank past the busy timeout; nothing was checked to
+    // the end and nothing changed, and nothing is known to be wrong with the bank.
+    enum class Outcome { Clean, Found, Repaired, Damaged, Busy };
     Outcome outcome = Outcome::Clean;
     // The damage the page check found (technical), or in a few words why what was found was
     // not repaired.
@@ -50,7 +52,7 @@ struct BankCheckReport
 
     bool repairedAnything() const;
     // 0 when nothing needed repair, 1 when something was repaired, 2 when the bank is damaged
-    // or what was found could not be repaired.
+    // or what was found could not be repaired, 3 when the bank was in use by another program.
     int exitCode() const;
     // The report as the user reads it, in plain Chinese, one line per kind.
     QString text() const;
@@ -77,7 +79,11 @@ BankCheckReport checkBank(Database &db, BankSnapshots *snapshots, const BankChec
 
 // The check as a command (vorlane --check-bank PATH): opens the bank at path, checks and
 // repairs it with a snapshot first, and gives the text to print and the exit status
-// (BankCheckReport::exitCode; 2 also when the file does not open as a bank).
+// (BankCheckReport::exitCode; 2 also when the file does not open as a bank, 3 when another
+// program holds it). A bank that cannot be written (read-only media, a read-only file) is only
+// looked at: opened read-only, its counters compared on a copy, and a repair refused.
+// The exit status of --check-bank for a bank in use by another program.
+inline constexpr int CheckExitBusy = 3;
 int checkBankFile(const QString &path, const Clock &clock, QString &output);
 
 } // namespace vorlane

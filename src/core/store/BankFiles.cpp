@@ -44,6 +44,14 @@ bool sameBankFile(const QString &first, const QString &second)
     return resolvedPath(first) == resolvedPath(second);
 }
 
+bool isBankOrItsJournal(const QString &path, const QString &bankPath)
+{
+    for (const char *suffix : { "", "-wal", "-shm", "-journal" })
+        if (sameBankFile(path, bankPath + QLatin1String(suffix)))
+            return true;
+    return false;
+}
+
 Status seedBankIfMissing(const BankLocation &location, const QString &appDir)
 {
     if (location.explicitPath || QFileInfo::exists(location.path))

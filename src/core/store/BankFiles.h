@@ -24,6 +24,11 @@ BankLocation locateBank(const QStringList &arguments, const QString &appDir);
 // folder links are resolved before comparing. An empty path is no bank.
 bool sameBankFile(const QString &first, const QString &second);
 
+// Whether a path the user chose names the bank or one of SQLite's files beside it (-wal, -shm,
+// -journal). Such a file must not be opened in the program's process other than through SQLite
+// (closing any other descriptor of it drops the process's locks), nor written over.
+bool isBankOrItsJournal(const QString &path, const QString &bankPath);
+
 // Copies the bank shipped under appDir/data/ to the location when nothing is there yet.
 Status seedBankIfMissing(const BankLocation &location, const QString &appDir);
 

@@ -26,6 +26,9 @@ namespace {
 
 constexpr int KeptDays = 7;
 constexpr int KeptWeeks = 4;
+// A snapshot taken before an upgrade, a repair, a restore or a paper deletion was named to
+// the user as the way back; it stays this long whatever the daily rule would keep.
+constexpr int KeptDaysOfPromised = 7;
 
 struct ReasonName
 {
@@ -90,81 +93,92 @@ Status backupPages(sqlite3 *from, sqlite3 *to)
     return {};
 }
 
-// Holds the bank still while its file is copied: the log folded into the file first, then a
-// write lock, so that no connection (another thread's, say) adds to the log or folds it in
-// during the copy. When the log is not empty once the lock is held, a writer came in between:
-// the lock is let go and the fold tried again.
-class StillBank
+// A connection of its own to the copy under way, keyed as every bank is.
+using CopyConnection = std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)>;
+
+Result<sqlite3 *> openCopy(const QString &path, CopyConnection &connection, int flags)
 {
-public:
-    explicit StillBank(Database &db)
-        : m_db(db)
-    {
-    }
-    ~StillBank()
-    {
-        if (m_locked)
-            sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-    }
+    sqlite3 *raw = nullptr;
+    const int rc
+        = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, flags | SQLITE_OPEN_NOMUTEX, nullptr);
+    connection.reset(raw);
+    if (rc != SQLITE_OK)
+        return Result<sqlite3 *>::failure(FailureKind::ReadOnly, QString(),
+            QString::fromUtf8(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+    const QByteArray key = bank::password();
+    if (sqlite3_key(raw, key.constData(), int(key.size())) != SQLITE_OK || !Database::pinCipherSettings(raw))
+        return Result<sqlite3 *>::failure(QString(), QString::fromUtf8(sqlite3_errmsg(raw)));
+    return raw;
+}
 
-    Status hold()
-    {
-        const QString log = m_db.path() + QStringLiteral("-wal");
-        for (int attempt = 0; attempt < 5; ++attempt) {
-            sqlite3_wal_checkpoint_v2(m_db.handle(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-            // A bank that cannot be written (read-only) cannot change either; a shared lock
-            // keeps out writers of other processes.
-            if (sqlite3_exec(m_db.handle(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK
-                && (sqlite3_exec(m_db.handle(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK
-                    || sqlite3_exec(
-                           m_db.handle(), "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr)
-                        != SQLITE_OK))
-                return Status::failure(QString::fromUtf8(sqlite3_errmsg(m_db.handle())));
-            m_locked = true;
-            if (QFileInfo(log).size() <= 0)
-                return {};
-            sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-            m_locked = false;
-        }
-        return Status::failure(QStringLiteral("题库正被使用，无法复制"));
+FailureKind kindOfCode(int code)
+{
+    switch (code & 0xff) {
+    case SQLITE_FULL:
+        return FailureKind::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        return FailureKind::ReadOnly;
+    case SQLITE_IOERR:
+        return FailureKind::DiskError;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return FailureKind::Busy;
+    default:
+        return FailureKind::Other;
     }
+}
 
-private:
-    Database &m_db;
-    bool m_locked = false;
-};
-
-// Writes the copy under its temporary name: the bank's file, copied while the bank is held
-// still (it stays encrypted, byte for byte), then turned to a rollback journal so that the
-// copy is one self-contained file that opens read-only.
+// Writes the copy under its temporary name through SQLite's backup API: the pages come
+// through the source connection (with what its log holds), so nothing in this process opens
+// the bank's own files. Opening and closing one of them here would drop every POSIX lock the
+// process holds on the bank, and another program could then fold and delete the log that
+// the running program still writes to. The copy is re-encrypted with the bank password and
+// turned to a rollback journal, so that it is one self-contained file that opens read-only.
 Status writeCopy(Database &source, const QString &partial)
 {
     {
-        StillBank still(source);
-        if (const Status held = still.hold(); !held)
-            return held;
-        if (!QFile::copy(source.path(), partial))
-            return Status::failure(QStringLiteral("无法写入：%1").arg(partial));
+        CopyConnection copy(nullptr, &sqlite3_close_v2);
+        const Result<sqlite3 *> opened = openCopy(partial, copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+        if (!opened)
+            return opened.status();
+        sqlite3_backup *backup = sqlite3_backup_init(*opened, "main", source.handle(), "main");
+        if (!backup)
+            return Status::failure(kindOfCode(sqlite3_extended_errcode(*opened)), QString(),
+                QString::fromUtf8(sqlite3_errmsg(*opened)));
+        // All pages in one step: one read transaction on the bank, so the copy is one moment.
+        int stepped = sqlite3_backup_step(backup, -1);
+        for (int retry = 0; (stepped == SQLITE_BUSY || stepped == SQLITE_LOCKED) && retry < 50; ++retry) {
+            sqlite3_sleep(100);
+            stepped = sqlite3_backup_step(backup, -1);
+        }
+        const int finished = sqlite3_backup_finish(backup);
+        if (stepped != SQLITE_DONE)
+            return Status::failure(
+                kindOfCode(stepped), QString(), QString::fromUtf8(sqlite3_errstr(stepped)));
+        if (finished != SQLITE_OK)
+            return Status::failure(
+                kindOfCode(finished), QString(), QString::fromUtf8(sqlite3_errmsg(*opened)));
     }
-    QFile(partial).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
-    sqlite3 *raw = nullptr;
-    const int rc = sqlite3_open_v2(
-        QFile::encodeName(partial).constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> copy(raw, &sqlite3_close_v2);
-    if (rc != SQLITE_OK)
-        return Status::failure(QString::fromUtf8(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
-    const QByteArray key = bank::password();
-    if (sqlite3_key(raw, key.constData(), int(key.size())) != SQLITE_OK || !Database::pinCipherSettings(raw))
-        return Status::failure(QString::fromUtf8(sqlite3_errmsg(raw)));
+    // The copied header names the bank's journal (WAL); a fresh connection reads it and turns
+    // the copy back to a rollback journal.
+    CopyConnection copy(nullptr, &sqlite3_close_v2);
+    const Result<sqlite3 *> opened = openCopy(partial, copy, SQLITE_OPEN_READWRITE);
+    if (!opened)
+        return opened.status();
     char *message = nullptr;
-    if (sqlite3_exec(raw, "PRAGMA journal_mode=DELETE", nullptr, nullptr, &message) != SQLITE_OK) {
-        const QString reason = QString::fromUtf8(message ? message : sqlite3_errmsg(raw));
+    const int rc = sqlite3_exec(*opened, "PRAGMA journal_mode=DELETE", nullptr, nullptr, &message);
+    if (rc != SQLITE_OK) {
+        const QString reason = QString::fromUtf8(message ? message : sqlite3_errmsg(*opened));
         sqlite3_free(message);
-        return Status::failure(reason);
+        return Status::failure(kindOfCode(rc), QString(), reason);
     }
     copy.reset();
+    QFile(partial).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     if (!syncFile(partial))
-        return Status::failure(QStringLiteral("无法写入：%1").arg(partial));
+        return Status::failure(
+            FailureKind::DiskError, QString(), QStringLiteral("fsync failed: %1").arg(partial));
     return {};
 }
 
@@ -179,22 +193,23 @@ QString snapshotPattern(const QString &stem)
 Status copyBank(Database &source, const QString &targetPath)
 {
     if (QFileInfo::exists(targetPath))
-        return Status::failure(QStringLiteral("文件已存在：%1").arg(targetPath));
+        return Status::failure(FailureKind::Refused, QStringLiteral("文件已存在：%1").arg(targetPath));
     const QString partial = targetPath + QStringLiteral(".part");
     removeWithSidecars(partial);
     Status written;
     try {
         written = writeCopy(source, partial);
     } catch (const StoreError &error) {
-        written = Status::failure(QString(), error.detail());
+        written = Status::failure(error.kind(), QString(), error.detail());
     }
     if (written)
         written = checkBankCopy(partial);
     if (written && !QFile::rename(partial, targetPath))
-        written = Status::failure(QStringLiteral("无法改名为：%1").arg(targetPath));
+        written = Status::failure(FailureKind::DiskError, QStringLiteral("无法改名为：%1").arg(targetPath));
     if (!written) {
         removeWithSidecars(partial);
-        return Status::failure(QStringLiteral("无法备份题库到 %1。").arg(targetPath), written.logText());
+        return Status::failure(
+            written.kind(), QStringLiteral("无法备份题库到 %1。").arg(targetPath), written.logText());
     }
     syncFolder(QFileInfo(targetPath).absolutePath());
     return {};
@@ -249,7 +264,7 @@ Result<SnapshotInfo> BankSnapshots::take(Database &db, SnapshotReason reason)
         return path.status();
     if (const Status copied = copyBank(db, *path); !copied)
         return copied;
-    thin(*path);
+    thin({ *path });
     const QDateTime now = m_clock.now();
     SnapshotInfo info;
     info.path = *path;
@@ -319,8 +334,9 @@ std::optional<SnapshotInfo> BankSnapshots::newestGood() const
     return std::nullopt;
 }
 
-int BankSnapshots::thin(const QString &keep)
+int BankSnapshots::thin(const QStringList &keep)
 {
+    const QDateTime promisedSince = m_clock.now().addDays(-KeptDaysOfPromised);
     QSet<QDate> days;
     QSet<int> weeks;
     int deleted = 0;
@@ -336,7 +352,8 @@ int BankSnapshots::thin(const QString &keep)
             weeks.insert(year * 100 + week);
             kept = true;
         }
-        if (kept || snapshot.path == keep)
+        const bool promised = snapshot.reason != SnapshotReason::Daily && snapshot.taken >= promisedSince;
+        if (kept || promised || keep.contains(snapshot.path))
             continue;
         if (QFile::remove(snapshot.path))
             ++deleted;
@@ -381,7 +398,8 @@ Status BankSnapshots::restore(Database &db, const SnapshotInfo &snapshot)
     // opening, so that the history and memory states exist and follow from its answers.
     if (const Status migrated = migrateBank(db); !migrated)
         return migrated;
-    thin(*beforePath);
+    // The snapshot just restored from stays, whatever its age: it is what the bank now is.
+    thin({ *beforePath, snapshot.path });
     return {};
 }
 

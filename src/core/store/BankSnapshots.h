@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -38,7 +39,9 @@ struct SnapshotInfo
 };
 
 // The dated copies of one bank, kept in the folder "snapshots" beside it and thinned to the
-// newest of each of the last 7 days that have one and of each of the 4 weeks before those.
+// newest of each of the last 7 days that have one and of each of the 4 weeks before those;
+// besides those, every snapshot taken before an upgrade, a repair, a restore or a paper
+// deletion is kept for 7 days, since the user was told of it as the way back.
 // The clock dates the copies and decides what "today" is.
 class BankSnapshots
 {
@@ -61,8 +64,9 @@ public:
     // The newest snapshot that passes checkBankCopy, if any.
     std::optional<SnapshotInfo> newestGood() const;
 
-    // Deletes what the rule no longer keeps, never `keep`; returns how many were deleted.
-    int thin(const QString &keep = {});
+    // Deletes what the rule no longer keeps, never a path in `keep`; returns how many were
+    // deleted.
+    int thin(const QStringList &keep = {});
 
     // Puts a snapshot's content into the open bank: the snapshot is checked first, the bank as
     // it is now is kept as a snapshot of its own, then the pages are copied in one write

@@ -51,24 +51,33 @@ QString BankRefusal::message() const
     return QStringLiteral("无法连接数据库！\n\n%1\n\n%2").arg(reason, advice());
 }
 
-BankRefusal::Kind refusalKindOf(const QString &reason)
+BankRefusal::Kind refusalKindFor(FailureKind kind)
 {
     using Kind = BankRefusal::Kind;
-    if (reason.contains(QStringLiteral("找不到题库文件")))
+    switch (kind) {
+    case FailureKind::Missing:
         return Kind::Missing;
-    if (reason.contains(QStringLiteral("较新版本")))
+    case FailureKind::Newer:
         return Kind::Newer;
-    if (reason.contains(QStringLiteral("不是题库文件")) || reason.contains(QStringLiteral("密码不符")))
+    case FailureKind::NotABank:
         return Kind::NotABank;
-    if (reason.contains(QStringLiteral("已损坏")))
+    case FailureKind::Damaged:
         return Kind::Damaged;
-    if (reason.contains(QLatin1String("locked"), Qt::CaseInsensitive))
+    case FailureKind::Busy:
         return Kind::Locked;
-    if (reason.contains(QLatin1String("readonly"), Qt::CaseInsensitive)
-        || reason.contains(QLatin1String("read-only"), Qt::CaseInsensitive))
+    case FailureKind::ReadOnly:
         return Kind::ReadOnly;
-    if (reason.contains(QLatin1String("disk is full"), Qt::CaseInsensitive))
+    case FailureKind::DiskFull:
         return Kind::DiskFull;
+    case FailureKind::None:
+    case FailureKind::Other:
+    case FailureKind::DiskError:
+    case FailureKind::BadFile:
+    case FailureKind::Duplicate:
+    case FailureKind::Empty:
+    case FailureKind::Refused:
+        break;
+    }
     return Kind::Other;
 }
 
@@ -101,7 +110,7 @@ BankOpening openBankForWork(const BankLocation &location, const QString &appDir)
 
     auto opened = openBank(location.path, location.busyTimeoutMs);
     if (!opened) {
-        const Kind kind = refusalKindOf(opened.reason());
+        const Kind kind = refusalKindFor(opened.kind());
         // The store's second line may be the engine's own words; the user gets a sentence.
         QString reason = opened.reason().section(QLatin1Char('\n'), 0, 0);
         if (kind == Kind::NotABank)

@@ -57,7 +57,7 @@ BankOpening openBankForWork(const BankLocation &location, const QString &appDir)
 // session must not fail for want of room.
 inline constexpr qint64 MinimumFreeBytes = 8 * 1024 * 1024;
 
-// Sorts a refusal of openBank by its reason.
-BankRefusal::Kind refusalKindOf(const QString &reason);
+// The refusal that a failure of this kind to open the bank amounts to.
+BankRefusal::Kind refusalKindFor(FailureKind kind);
 
 } // namespace vorlane

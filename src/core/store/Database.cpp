@@ -6,6 +6,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <QFileInfo>
+#include <QUrl>
 
 namespace vorlane {
 
@@ -17,8 +18,11 @@ QString errorText(sqlite3 *db, int code)
     return QString::fromUtf8(message ? message : sqlite3_errstr(code));
 }
 
+// The kind from SQLite's extended result code, read where the failure happened.
 StoreError::Kind errorKind(int code)
 {
+    if (code == SQLITE_CONSTRAINT_UNIQUE || code == SQLITE_CONSTRAINT_PRIMARYKEY)
+        return StoreError::Kind::Duplicate;
     switch (code & 0xff) {
     case SQLITE_FULL:
         return StoreError::Kind::DiskFull;
@@ -30,8 +34,9 @@ StoreError::Kind errorKind(int code)
     case SQLITE_LOCKED:
         return StoreError::Kind::Busy;
     case SQLITE_CORRUPT:
-    case SQLITE_NOTADB:
         return StoreError::Kind::Damaged;
+    case SQLITE_NOTADB:
+        return StoreError::Kind::NotABank;
     case SQLITE_IOERR:
         return StoreError::Kind::DiskError;
     default:
@@ -90,8 +95,10 @@ Statement::~Statement()
 void Statement::fail(int code) const
 {
     const QString sql = QString::fromUtf8(sqlite3_sql(m_stmt));
-    throw StoreError(
-        errorText(m_db->handle(), code) + QStringLiteral(" [") + sql + QLatin1Char(']'), errorKind(code));
+    // step() gives the primary code only; the connection keeps the extended one.
+    const int extended = sqlite3_extended_errcode(m_db->handle());
+    throw StoreError(errorText(m_db->handle(), code) + QStringLiteral(" [") + sql + QLatin1Char(']'),
+        errorKind((extended & 0xff) == (code & 0xff) ? extended : code));
 }
 
 Statement &Statement::bind(int position, const QVariant &value)
@@ -239,18 +246,25 @@ Result<std::shared_ptr<Database>> Database::open(
     using Opened = Result<std::shared_ptr<Database>>;
     const QFileInfo info(path);
     if (mode != Mode::CreateNew && !info.isFile())
-        return Opened::failure(QStringLiteral("找不到题库文件：%1").arg(path));
+        return Opened::failure(FailureKind::Missing, QStringLiteral("找不到题库文件：%1").arg(path));
     if (mode == Mode::CreateNew && info.exists())
-        return Opened::failure(QStringLiteral("文件已存在：%1").arg(path));
+        return Opened::failure(FailureKind::Refused, QStringLiteral("文件已存在：%1").arg(path));
     const QString cannotOpen = QStringLiteral("无法打开题库文件：%1").arg(path);
 
-    const int access = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-    const int flags = access | SQLITE_OPEN_NOMUTEX | (mode == Mode::CreateNew ? SQLITE_OPEN_CREATE : 0);
+    const bool readOnly = mode == Mode::ReadOnly || mode == Mode::ReadOnlyMedium;
+    const int access = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    int flags = access | SQLITE_OPEN_NOMUTEX | (mode == Mode::CreateNew ? SQLITE_OPEN_CREATE : 0);
+    QByteArray name = QFile::encodeName(path);
+    if (mode == Mode::ReadOnlyMedium) {
+        // A URI, every byte of the path escaped, so that no character of it reads as a parameter.
+        flags |= SQLITE_OPEN_URI;
+        name = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded() + "?immutable=1";
+    }
     sqlite3 *raw = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, flags, nullptr);
+    const int rc = sqlite3_open_v2(name.constData(), &raw, flags, nullptr);
     std::shared_ptr<Database> db(new Database(raw, path));
     if (rc != SQLITE_OK)
-        return Opened::failure(cannotOpen, errorText(raw, rc));
+        return Opened::failure(errorKind(sqlite3_extended_errcode(raw)), cannotOpen, errorText(raw, rc));
     // Another program holding the bank gets a few seconds to finish before it counts as locked.
     sqlite3_busy_timeout(raw, busyTimeoutMs);
 
@@ -265,7 +279,7 @@ Result<std::shared_ptr<Database>> Database::open(
         if (db->scalar(QStringLiteral("PRAGMA cipher_version")).toString().isEmpty())
             throw StoreError(QStringLiteral("the SQLite library in use cannot encrypt (no cipher_version)"));
     } catch (const StoreError &error) {
-        return Opened::failure(cannotOpen, error.detail());
+        return Opened::failure(error.kind(), cannotOpen, error.detail());
     }
 
     try {
@@ -277,20 +291,22 @@ Result<std::shared_ptr<Database>> Database::open(
         // SQLite takes an empty file for an empty database and would write to it; an empty
         // file here is a copy that never finished, not a bank.
         if (mode != Mode::CreateNew && tables == 0)
-            return Opened::failure(QStringLiteral("%1 不是题库文件：其中没有任何数据表。").arg(path));
+            return Opened::failure(
+                FailureKind::NotABank, QStringLiteral("%1 不是题库文件：其中没有任何数据表。").arg(path));
         if (check)
             if (const Status checked = check(*db); !checked)
                 return checked;
     } catch (const StoreError &error) {
-        if (error.kind() == StoreError::Kind::Damaged && (sqlite3_errcode(raw) & 0xff) == SQLITE_NOTADB)
-            return Opened::failure(
+        if (error.kind() == FailureKind::NotABank)
+            return Opened::failure(FailureKind::NotABank,
                 cannotOpen + QStringLiteral("\n密码不符，或者文件已损坏、不是题库文件。"), error.detail());
-        if (error.kind() == StoreError::Kind::Damaged)
-            return Opened::failure(QStringLiteral("题库文件已损坏：%1").arg(path), error.detail());
-        return Opened::failure(cannotOpen, error.detail());
+        if (error.kind() == FailureKind::Damaged)
+            return Opened::failure(
+                FailureKind::Damaged, QStringLiteral("题库文件已损坏：%1").arg(path), error.detail());
+        return Opened::failure(error.kind(), cannotOpen, error.detail());
     }
 
-    if (mode == Mode::ReadOnly)
+    if (readOnly)
         return db;
 
     try {
@@ -309,7 +325,7 @@ Result<std::shared_ptr<Database>> Database::open(
         db->execScript(QStringLiteral("PRAGMA synchronous=FULL; PRAGMA temp_store=MEMORY;"
                                       "PRAGMA cache_size=-65536;"));
     } catch (const StoreError &error) {
-        return Opened::failure(cannotOpen, error.detail());
+        return Opened::failure(error.kind(), cannotOpen, error.detail());
     }
     return db;
 }
@@ -332,7 +348,8 @@ void Database::execScript(const QString &sql)
     if (rc != SQLITE_OK) {
         const QString reason = message ? QString::fromUtf8(message) : errorText(m_db, rc);
         sqlite3_free(message);
-        throw StoreError(reason + QStringLiteral(" [") + sql + QLatin1Char(']'), errorKind(rc));
+        throw StoreError(reason + QStringLiteral(" [") + sql + QLatin1Char(']'),
+            errorKind(sqlite3_extended_errcode(m_db)));
     }
 }
 
@@ -426,14 +443,40 @@ constexpr char ReleaseSql[] = "RELEASE vorlane_unit";
 
 Transaction::Transaction(Database &db)
     : m_db(db)
+    , m_outermost(!db.inTransaction())
 {
-    m_db.cached(BeginSql).exec();
+    // The outermost scope takes the write lock at once. A unit that reads first and then
+    // writes would otherwise upgrade its read lock, which SQLite refuses at once with
+    // SQLITE_BUSY while another connection writes (the busy timeout does not apply to the
+    // upgrade): a bank briefly held by a copy or another program would fail the work.
+    if (m_outermost) {
+        try {
+            m_db.cached("BEGIN IMMEDIATE").exec();
+        } catch (const StoreError &error) {
+            // A bank that cannot be written has no write lock to take; reads still work.
+            if (error.kind() != FailureKind::ReadOnly)
+                throw;
+            m_db.cached("BEGIN").exec();
+        }
+    }
+    try {
+        m_db.cached(BeginSql).exec();
+    } catch (const StoreError &) {
+        if (m_outermost)
+            sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
 }
 
 Transaction::~Transaction()
 {
     if (m_done)
         return;
+    if (m_outermost) {
+        // Nothing more can be done while unwinding; SQLite may have rolled back already.
+        sqlite3_exec(m_db.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return;
+    }
     try {
         m_db.cached(RollbackSql).exec();
         m_db.cached(ReleaseSql).exec();
@@ -445,6 +488,8 @@ Transaction::~Transaction()
 void Transaction::commit()
 {
     m_db.cached(ReleaseSql).exec();
+    if (m_outermost)
+        m_db.cached("COMMIT").exec();
     m_done = true;
 }
 

@@ -70,7 +70,10 @@ class Database
 public:
     // ReadOnly opens an existing file without writing anything to it and without the full
     // read of quick_check: for looking into copies (snapshots) whose checks the caller chooses.
-    enum class Mode { OpenExisting, CreateNew, ReadOnly };
+    // ReadOnlyMedium is ReadOnly for a file on a medium nothing can write (a read-only mount):
+    // SQLite is told the file cannot change, so a bank in WAL mode is read without the -wal and
+    // -shm files it could not create there.
+    enum class Mode { OpenExisting, CreateNew, ReadOnly, ReadOnlyMedium };
     // Further reading checks (a bank's tables, say), run before anything is written.
     using Check = std::function<Status(Database &)>;
 
@@ -131,7 +134,9 @@ private:
 };
 
 // A unit of work that commits together or not at all. Built on savepoints, so scopes nest:
-// an inner scope that is left without commit() rolls back only its own part.
+// an inner scope that is left without commit() rolls back only its own part. The outermost
+// scope holds the write lock from its start (waiting out the busy timeout for it), so a bank
+// another connection holds is "busy", never a failure half-way through the unit.
 class Transaction
 {
 public:
@@ -144,6 +149,7 @@ public:
 
 private:
     Database &m_db;
+    bool m_outermost = false;
     bool m_done = false;
 };
 

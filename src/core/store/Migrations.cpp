@@ -56,7 +56,7 @@ Status migrateBank(Database &db, bool writable)
     try {
         const int version = bankSchemaVersion(db);
         if (version > bank::SchemaVersion)
-            return Status::failure(newerBankMessage(version));
+            return Status::failure(FailureKind::Newer, newerBankMessage(version));
         if (version == bank::SchemaVersion)
             return {};
         bool changesTables = false;
@@ -64,7 +64,7 @@ Status migrateBank(Database &db, bool writable)
             changesTables |= step.version > version && (step.sql[0] != '\0' || step.fill);
         if (!writable) {
             if (changesTables)
-                return Status::failure(
+                return Status::failure(FailureKind::ReadOnly,
                     QStringLiteral("这个题库需要先升级到本软件的格式，但题库文件不能写入。"));
             return {};
         }
@@ -81,7 +81,8 @@ Status migrateBank(Database &db, bool writable)
         db.execScript(QStringLiteral("PRAGMA user_version=%1").arg(bank::SchemaVersion));
         transaction.commit();
     } catch (const StoreError &error) {
-        return Status::failure(QStringLiteral("题库格式升级失败，题库没有改变。"), error.detail());
+        return Status::failure(
+            error.kind(), QStringLiteral("题库格式升级失败，题库没有改变。"), error.detail());
     }
     return {};
 }

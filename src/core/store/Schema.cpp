@@ -205,8 +205,9 @@ Status checkBankTables(Database &db)
             if (!present.contains(name, Qt::CaseInsensitive))
                 missing << name;
         if (!missing.isEmpty())
-            return Status::failure(QStringLiteral("%1 不是题库文件：缺少数据表 %2。")
-                                       .arg(db.path(), missing.join(QStringLiteral("、"))));
+            return Status::failure(FailureKind::NotABank,
+                QStringLiteral("%1 不是题库文件：缺少数据表 %2。")
+                    .arg(db.path(), missing.join(QStringLiteral("、"))));
     } catch (const StoreError &error) {
         return storeFailure(error, StoreAction::Read);
     }
@@ -223,7 +224,7 @@ Result<std::shared_ptr<Database>> openBank(const QString &path, int busyTimeoutM
             if (const Status tables = checkBankTables(opened); !tables)
                 return tables;
             if (const int version = bankSchemaVersion(opened); version > bank::SchemaVersion)
-                return Status::failure(newerBankMessage(version));
+                return Status::failure(FailureKind::Newer, newerBankMessage(version));
             return Status();
         },
         busyTimeoutMs);
@@ -243,10 +244,15 @@ Status checkBankData(Database &db)
             problems << check.text(0);
         if (problems == QStringList { QStringLiteral("ok") })
             return {};
-        return Status::failure(
-            QStringLiteral("题库文件已损坏：%1").arg(db.path()), problems.join(QLatin1Char('\n')));
+        return Status::failure(FailureKind::Damaged, QStringLiteral("题库文件已损坏：%1").arg(db.path()),
+            problems.join(QLatin1Char('\n')));
     } catch (const StoreError &error) {
-        return Status::failure(QStringLiteral("题库文件已损坏：%1").arg(db.path()), error.detail());
+        // A bank held by another connection past the busy timeout is not known to be damaged.
+        if (error.kind() == FailureKind::Busy)
+            return Status::failure(FailureKind::Busy,
+                QStringLiteral("题库正被另一个程序使用：%1").arg(db.path()), error.detail());
+        return Status::failure(
+            FailureKind::Damaged, QStringLiteral("题库文件已损坏：%1").arg(db.path()), error.detail());
     }
 }
 

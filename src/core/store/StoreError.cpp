@@ -4,6 +4,21 @@
 
 namespace vorlane {
 
+bool isStoreKind(FailureKind kind)
+{
+    switch (kind) {
+    case FailureKind::DiskFull:
+    case FailureKind::ReadOnly:
+    case FailureKind::Busy:
+    case FailureKind::Damaged:
+    case FailureKind::DiskError:
+    case FailureKind::NotABank:
+        return true;
+    default:
+        return false;
+    }
+}
+
 QString storeFailureSentence(StoreError::Kind kind, StoreAction action)
 {
     QString happened;
@@ -23,7 +38,17 @@ QString storeFailureSentence(StoreError::Kind kind, StoreAction action)
     case StoreError::Kind::DiskError:
         happened = QStringLiteral("读写磁盘时出错");
         break;
+    case StoreError::Kind::NotABank:
+        happened = QStringLiteral("题库文件已损坏或不是题库文件");
+        break;
+    case StoreError::Kind::None:
     case StoreError::Kind::Other:
+    case StoreError::Kind::Missing:
+    case StoreError::Kind::Newer:
+    case StoreError::Kind::BadFile:
+    case StoreError::Kind::Duplicate:
+    case StoreError::Kind::Empty:
+    case StoreError::Kind::Refused:
         happened = QStringLiteral("读写题库时出错");
         break;
     }
@@ -45,7 +70,7 @@ void logStoreError(const StoreError &error, const char *where)
 
 Status storeFailure(const StoreError &error, const QString &reason)
 {
-    const Status failure = Status::failure(reason, error.detail());
+    const Status failure = Status::failure(error.kind(), reason, error.detail());
     qCWarning(lcStore).noquote() << failure.logText();
     return failure;
 }

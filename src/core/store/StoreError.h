@@ -14,8 +14,8 @@ namespace vorlane {
 class StoreError : public std::runtime_error
 {
 public:
-    // What went wrong, in the terms a user's sentence needs.
-    enum class Kind { Other, DiskFull, ReadOnly, Busy, Damaged, DiskError };
+    // What went wrong, in the terms a user's sentence needs: one of the failure kinds.
+    using Kind = FailureKind;
 
     explicit StoreError(const QString &detail, Kind kind = Kind::Other)
         : std::runtime_error(detail.toStdString())
@@ -44,6 +44,10 @@ Status storeFailure(const StoreError &error, const QString &reason);
 // For a read whose failure the caller meets with a stand-in (a type name, a zero): the window
 // carries on, and the log keeps what happened and where.
 void logStoreError(const StoreError &error, const char *where);
+
+// Whether a failure of this kind befell the bank or the disk (full, busy, read-only, damaged,
+// failing), as opposed to a rule that refused what was asked.
+bool isStoreKind(FailureKind kind);
 
 // The sentence storeFailure gives a user for an error of this kind.
 QString storeFailureSentence(StoreError::Kind kind, StoreAction action);

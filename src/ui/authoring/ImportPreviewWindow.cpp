@@ -5,9 +5,11 @@
 #include "core/authoring/QuestionImport.h"
 #include "core/store/Database.h"
 #include "ui/shell/BackgroundWork.h"
+#include "ui/shell/FailureText.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
 #include "ui/shell/WaitCursor.h"
+#include "ui/widgets/RichTextViews.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -105,7 +107,7 @@ void ImportPreviewWindow::fillTable()
             if (!source.ok())
                 item->setForeground(bad);
             if (column == BodyColumn)
-                item->setToolTip(cells.value(2));
+                item->setToolTip(plainToolTip(cells.value(2)));
             m_table->setItem(row, column, item);
         }
     }
@@ -131,7 +133,8 @@ bool ImportPreviewWindow::importGoodRows()
             imported = opened;
     }
     if (!imported) {
-        m_context.prompt.ask(tr("提示"), imported.reason(), PromptDialog::Single, PromptDialog::Warning);
+        const FailureText failed = failureText(imported.status(), tr("没有导入任何试题"));
+        m_context.prompt.ask(tr("提示"), failed.sentence, PromptDialog::Single, failed.icon);
         return false;
     }
     m_imported = *imported;

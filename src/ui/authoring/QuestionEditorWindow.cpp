@@ -46,11 +46,12 @@ QuestionEditorWindow::QuestionEditorWindow(UiContext &context, const QString &qu
 void QuestionEditorWindow::buildControls()
 {
     m_stemLabel = new QLabel(tr("题目"), this);
-    m_stem = new RichTextEditor(m_context.modal, QStringLiteral("stemEditor"), this);
+    m_stem = new RichTextEditor(m_context.modal, QStringLiteral("stemEditor"), m_context.state.appDir, this);
     m_bodyLabel = new QLabel(tr("试题内容："), this);
-    m_body = new RichTextEditor(m_context.modal, QStringLiteral("bodyEditor"), this);
+    m_body = new RichTextEditor(m_context.modal, QStringLiteral("bodyEditor"), m_context.state.appDir, this);
     m_explanationLabel = new QLabel(tr("试题解析："), this);
-    m_explanation = new RichTextEditor(m_context.modal, QStringLiteral("explanationEditor"), this);
+    m_explanation = new RichTextEditor(
+        m_context.modal, QStringLiteral("explanationEditor"), m_context.state.appDir, this);
     m_form = new QuestionForm(m_context, m_authoring, QuestionForm::Kind::Editor, this);
     m_countLabel = new QLabel(tr("备选个数："), this);
     m_keyLabel = new QLabel(tr("答　　案："), this);

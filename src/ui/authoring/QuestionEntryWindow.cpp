@@ -56,8 +56,9 @@ void QuestionEntryWindow::buildControls()
     m_title->setFont(titleFont);
     m_bodyLabel = new QLabel(tr("试题内容："), this);
     m_explanationLabel = new QLabel(tr("试题解析："), this);
-    m_body = new RichTextEditor(m_context.modal, QStringLiteral("bodyEditor"), this);
-    m_explanation = new RichTextEditor(m_context.modal, QStringLiteral("explanationEditor"), this);
+    m_body = new RichTextEditor(m_context.modal, QStringLiteral("bodyEditor"), m_context.state.appDir, this);
+    m_explanation = new RichTextEditor(
+        m_context.modal, QStringLiteral("explanationEditor"), m_context.state.appDir, this);
     m_form = new QuestionForm(m_context, m_authoring, QuestionForm::Kind::Entry, this);
     m_countLabel = new QLabel(tr("待选答案个数："), this);
     m_keyLabel = new QLabel(tr("试题答案："), this);

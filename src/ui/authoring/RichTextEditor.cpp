@@ -1,6 +1,7 @@
 #include "ui/authoring/RichTextEditor.h"
 
 #include "ui/shell/ModalRunner.h"
+#include "ui/widgets/RichTextViews.h"
 
 #include <QColorDialog>
 #include <QHBoxLayout>
@@ -12,7 +13,8 @@
 
 namespace vorlane::ui {
 
-RichTextEditor::RichTextEditor(ModalRunner &modal, const QString &name, QWidget *parent)
+RichTextEditor::RichTextEditor(
+    ModalRunner &modal, const QString &name, const QString &appDir, QWidget *parent)
     : QWidget(parent)
     , m_modal(modal)
 {
@@ -21,7 +23,7 @@ RichTextEditor::RichTextEditor(ModalRunner &modal, const QString &name, QWidget 
     auto *bar = new QHBoxLayout(m_bar);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(2);
-    m_edit = new QTextEdit(this);
+    m_edit = newRichTextEdit(appDir, this);
     m_edit->setObjectName(name + QStringLiteral("Text"));
     m_edit->setAcceptRichText(true);
     m_edit->setTabChangesFocus(true);

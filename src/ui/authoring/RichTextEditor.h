@@ -16,8 +16,9 @@ class RichTextEditor : public QWidget
     Q_OBJECT
 
 public:
-    // The colour chooser opens through `modal`, like every child window.
-    RichTextEditor(ModalRunner &modal, const QString &name, QWidget *parent = nullptr);
+    // The colour chooser opens through `modal`, like every child window; pictures in the text come
+    // from appDir/pic (and data: URIs) only.
+    RichTextEditor(ModalRunner &modal, const QString &name, const QString &appDir, QWidget *parent = nullptr);
 
     QString html() const;
     void setHtml(const QString &html);

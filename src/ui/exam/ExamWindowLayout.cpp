@@ -8,6 +8,7 @@
 #include "ui/widgets/AnswerPanel.h"
 #include "ui/widgets/AnswerSlide.h"
 #include "ui/widgets/CommandKeys.h"
+#include "ui/widgets/RichTextViews.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -57,9 +58,9 @@ void ExamWindow::buildWidgets()
     m_questionArea = new QWidget(this);
     m_questionArea->setObjectName(QStringLiteral("examQuestionArea"));
     m_splitter = new QSplitter(Qt::Vertical, m_questionArea);
-    m_upper = new QTextBrowser(m_splitter);
+    m_upper = newRichTextView(m_context.state.appDir, m_splitter);
     m_upper->setObjectName(QStringLiteral("examUpperText"));
-    m_lower = new QTextBrowser(m_splitter);
+    m_lower = newRichTextView(m_context.state.appDir, m_splitter);
     m_lower->setObjectName(QStringLiteral("examLowerText"));
     for (QTextBrowser *pane : { m_upper, m_lower })
         pane->setFocusPolicy(Qt::NoFocus);

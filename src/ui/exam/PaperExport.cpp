@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "core/log/Logging.h"
+#include "core/store/BankFiles.h"
 #include "core/store/Database.h"
 #include "document/DocxWriter.h"
 #include "ui/shell/BackgroundWork.h"
@@ -83,6 +84,11 @@ bool PaperExporter::exportPaper(const exam::PaperIdentity &paper, int subject)
     QString path = target->path;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".docx");
+    if (isBankOrItsJournal(path, m_context.db.path())) {
+        m_context.prompt.ask(QObject::tr("错误"), QObject::tr("不能把试卷导出到题库文件上，请换一个文件名！"),
+            PromptDialog::Single, PromptDialog::Error);
+        return false;
+    }
 
     // Composing and writing a large paper takes a while: on a connection of its own.
     Result<QList<exam::DocumentBlock>> blocks = Status::failure(QString());
@@ -102,7 +108,7 @@ bool PaperExporter::exportPaper(const exam::PaperIdentity &paper, int subject)
             blocks = opened;
     }
 
-    if (!blocks && blocks.reason() == exam::noWrongQuestions()) {
+    if (!blocks && blocks.kind() == FailureKind::Empty) {
         m_context.prompt.ask(
             QObject::tr("提示"), blocks.reason(), PromptDialog::Single, PromptDialog::Information);
         return false;

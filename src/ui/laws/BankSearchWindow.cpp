@@ -2,6 +2,7 @@
 
 #include "core/AppState.h"
 #include "ui/shell/UiContext.h"
+#include "ui/widgets/RichTextViews.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -48,7 +49,7 @@ BankSearchWindow::BankSearchWindow(
         const SearchHit &hit = m_result.articles.at(i);
         auto *item = new QTreeWidgetItem(m_articleGroup, { hit.place, hit.text });
         item->setData(0, HitRole, i);
-        item->setToolTip(0, hit.place);
+        item->setToolTip(0, plainToolTip(hit.place));
     }
     m_questionGroup = new QTreeWidgetItem(
         m_hits, { groupTitle(tr("题目"), m_result.questions.size(), m_result.moreQuestions), QString() });
@@ -56,7 +57,7 @@ BankSearchWindow::BankSearchWindow(
         const SearchHit &hit = m_result.questions.at(i);
         auto *item = new QTreeWidgetItem(m_questionGroup, { hit.place, hit.text });
         item->setData(0, HitRole, i);
-        item->setToolTip(1, hit.text);
+        item->setToolTip(1, plainToolTip(hit.text));
     }
     for (QTreeWidgetItem *group : { m_articleGroup, m_questionGroup }) {
         group->setFirstColumnSpanned(true);

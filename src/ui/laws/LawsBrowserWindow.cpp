@@ -9,6 +9,7 @@
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
 #include "ui/shell/WaitCursor.h"
+#include "ui/widgets/RichTextViews.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -119,7 +120,7 @@ void LawsBrowserWindow::buildLayout()
     m_articleList = new QListWidget(m_articleView);
     m_articleList->setObjectName(QStringLiteral("articleList"));
     auto *right = new QWidget(m_articleView);
-    m_articleText = new QTextBrowser(right);
+    m_articleText = newRichTextView(m_context.state.appDir, right);
     m_articleText->setObjectName(QStringLiteral("articleText"));
     m_articleText->setOpenLinks(false);
     m_note = new QLabel(right);
@@ -403,26 +404,21 @@ void LawsBrowserWindow::searchBank()
     const QString phrase = m_bankSearchEdit->text().trimmed();
     if (phrase.isEmpty())
         return;
-    BankSearch search(m_context.db);
-    if (!search.hasIndex()) {
-        // The first search builds the index over every question: seconds on a large bank, on a
-        // connection of its own so that the windows keep painting.
+    // The search reads every question's text, and the first one builds the index over them all:
+    // on a connection of its own, so that the windows keep painting.
+    Result<SearchResult> found = Status::failure(QString());
+    {
         WaitCursor wait;
-        Status built;
-        const Status opened = runOffWindowThread(
-            m_context.progress, m_context.db.path(), [&built](Database &db, const StageReport &stage) {
-                stage(tr("正在建立全文检索索引，请稍候……"));
-                built = BankSearch(db).update();
+        const Status opened = runOffWindowThread(m_context.progress, m_context.db.path(),
+            [&found, &phrase](Database &db, const StageReport &stage) {
+                BankSearch search(db);
+                if (!search.hasIndex())
+                    stage(tr("正在建立全文检索索引，请稍候……"));
+                found = search.find(phrase);
             });
-        if (const Status &failed = opened ? built : opened; !failed) {
-            showError(failed.reason());
-            return;
-        }
+        if (!opened)
+            found = opened;
     }
-    Result<SearchResult> found = [&] {
-        WaitCursor wait;
-        return search.find(phrase);
-    }();
     if (!found) {
         showError(found.reason());
         return;

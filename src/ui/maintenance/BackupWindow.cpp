@@ -4,6 +4,7 @@
 #include "core/log/Logging.h"
 #include "core/store/Database.h"
 #include "ui/shell/BackgroundWork.h"
+#include "ui/shell/FailureText.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
 #include "ui/shell/WaitCursor.h"
@@ -86,11 +87,23 @@ BackupWindow::BackupWindow(UiContext &context, QWidget *parent)
 void BackupWindow::refresh()
 {
     WaitCursor wait;
-    m_snapshots = m_store.list();
+    // The answers each snapshot holds are read by opening it: seconds for a few copies of a large
+    // bank, so off the window thread like the copies themselves.
+    QList<SnapshotInfo> snapshots;
+    QList<qint64> answerCounts;
+    const Status opened = runOffWindowThread(m_context.progress, m_context.db.path(),
+        [this, &snapshots, &answerCounts](Database &, const StageReport &) {
+            snapshots = m_store.list();
+            for (const SnapshotInfo &snapshot : std::as_const(snapshots))
+                answerCounts << BankSnapshots::answersRecorded(snapshot.path);
+        });
+    if (!opened)
+        snapshots = m_store.list(); // listed without their figures
+    m_snapshots = snapshots;
     m_list->setRowCount(int(m_snapshots.size()));
     for (int row = 0; row < m_snapshots.size(); ++row) {
         const SnapshotInfo &snapshot = m_snapshots.at(row);
-        const qint64 answers = BankSnapshots::answersRecorded(snapshot.path);
+        const qint64 answers = answerCounts.value(row, -1);
         const QStringList cells = { dateText(snapshot.taken), BankSnapshots::reasonText(snapshot.reason),
             QStringLiteral("%1 MB").arg(double(snapshot.size) / (1024 * 1024), 0, 'f', 1),
             answers < 0 ? tr("无法读取") : QString::number(answers) };
@@ -117,7 +130,8 @@ void BackupWindow::takeNow()
     }
     if (!taken) {
         qCWarning(lcStore).noquote() << "snapshot failed:" << taken.status().logText();
-        m_context.prompt.ask(tr("错误"), taken.reason(), PromptDialog::Single, PromptDialog::Error);
+        const FailureText failed = failureText(taken.status(), tr("没有备份题库"));
+        m_context.prompt.ask(tr("错误"), failed.sentence, PromptDialog::Single, failed.icon);
     }
     refresh();
 }

@@ -91,6 +91,9 @@ void BankCheckWindow::runCheck()
     case BankCheckReport::Outcome::Damaged:
         m_summary->setText(tr("题库文件已损坏。"));
         break;
+    case BankCheckReport::Outcome::Busy:
+        m_summary->setText(tr("题库正被另一个程序使用。"));
+        break;
     }
     m_text->setPlainText(m_report.text());
 }

@@ -1,11 +1,13 @@
 #include "ui/maintenance/SessionEnd.h"
 
 #include "core/log/Logging.h"
+#include "ui/shell/MenuWindow.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
 
 #include <csignal>
@@ -66,6 +68,16 @@ SessionEnd::~SessionEnd()
 
 void SessionEnd::closeWindowsAndQuit()
 {
+    static bool ending = false;
+    if (ending)
+        return;
+    ending = true;
+    // A window whose closing waits on a box of its own must not hold the program: exit ends
+    // every event loop, the box's too, and loops started after it return at once.
+    QTimer grace;
+    grace.setSingleShot(true);
+    QObject::connect(&grace, &QTimer::timeout, [] { QCoreApplication::exit(0); });
+    grace.start(GraceMilliseconds);
     // Each close runs the window's own closing (recording the answer shown, adding its time);
     // a window that opens another on its way out (a box) is closed in the next round. The count
     // only keeps a window that refuses to close from holding the program forever.
@@ -80,8 +92,15 @@ void SessionEnd::closeWindowsAndQuit()
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
-    // quit, not exit: quit closes every window still open, and a window's close is what records.
-    QCoreApplication::quit();
+    // Windows that are not modal record on closing too; the menu is left alone, since closing
+    // it asks about the day's study plan, and nobody is there to answer when the session ends.
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows)
+        if (window->isVisible() && !qobject_cast<MenuWindow *>(window))
+            window->close();
+    // exit, not quit: quit would close the menu, and with it ask the question above.
+    QCoreApplication::exit(0);
+    ending = false;
 }
 
 } // namespace vorlane::ui

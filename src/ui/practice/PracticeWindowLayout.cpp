@@ -6,6 +6,7 @@
 #include "ui/widgets/AnswerPanel.h"
 #include "ui/widgets/AnswerSlide.h"
 #include "ui/widgets/CommandKeys.h"
+#include "ui/widgets/RichTextViews.h"
 #include "ui/widgets/WindowFlags.h"
 
 #include <QGridLayout>
@@ -71,9 +72,9 @@ QPushButton *commandButton(const QString &caption, const char *name, QWidget *pa
     return button;
 }
 
-QTextBrowser *questionPane(const char *name, QWidget *parent)
+QTextBrowser *questionPane(const QString &appDir, const char *name, QWidget *parent)
 {
-    auto *pane = new QTextBrowser(parent);
+    QTextBrowser *pane = newRichTextView(appDir, parent);
     pane->setObjectName(QLatin1String(name));
     pane->setOpenLinks(false);
     pane->setFocusPolicy(Qt::NoFocus);
@@ -111,8 +112,8 @@ void PracticeWindow::buildLayout()
     m_questionArea->setObjectName(QStringLiteral("questionArea"));
     m_splitter = new QSplitter(Qt::Vertical, m_questionArea);
     m_splitter->setObjectName(QStringLiteral("questionSplitter"));
-    m_upper = questionPane("upperPane", m_splitter);
-    m_lower = questionPane("lowerPane", m_splitter);
+    m_upper = questionPane(m_context.state.appDir, "upperPane", m_splitter);
+    m_lower = questionPane(m_context.state.appDir, "lowerPane", m_splitter);
     m_splitter->addWidget(m_upper);
     m_splitter->addWidget(m_lower);
     m_splitter->setCollapsible(1, true);

@@ -1,12 +1,14 @@
 #include "ui/widgets/ArticleTextView.h"
 
+#include "ui/widgets/RichTextViews.h"
+
 #include <QLabel>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace vorlane::ui {
 
-ArticleTextView::ArticleTextView(QWidget *parent)
+ArticleTextView::ArticleTextView(const QString &appDir, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("articleTextView"));
@@ -14,7 +16,8 @@ ArticleTextView::ArticleTextView(QWidget *parent)
     m_caption->setObjectName(QStringLiteral("articleCaption"));
     m_caption->setStyleSheet(QStringLiteral("color: #1e3f61; font-weight: bold;"));
     m_caption->setWordWrap(true);
-    m_text = new QTextBrowser(this);
+    m_caption->setTextFormat(Qt::PlainText); // an article's title is text, never markup
+    m_text = newRichTextView(appDir, this);
     m_text->setObjectName(QStringLiteral("articleText"));
     m_text->setOpenLinks(false);
     // Read, never typed into: the keys stay with the window (Tab still reaches it to scroll).

@@ -14,7 +14,8 @@ class ArticleTextView : public QWidget
     Q_OBJECT
 
 public:
-    explicit ArticleTextView(QWidget *parent = nullptr);
+    // Pictures in the article come from appDir/pic (and data: URIs) only.
+    explicit ArticleTextView(const QString &appDir, QWidget *parent = nullptr);
 
     void showArticle(const QString &caption, const QString &richText);
     void clearArticle();

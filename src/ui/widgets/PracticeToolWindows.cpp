@@ -6,6 +6,7 @@
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
 #include "ui/widgets/ArticleTextView.h"
+#include "ui/widgets/RichTextViews.h"
 #include "ui/widgets/WindowFlags.h"
 
 #include <QHBoxLayout>
@@ -59,13 +60,13 @@ QString NoteWindow::note() const
     return m_text->toPlainText();
 }
 
-ExplanationWindow::ExplanationWindow(UiContext &, const QString &html, QWidget *parent)
+ExplanationWindow::ExplanationWindow(UiContext &context, const QString &html, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("explanationWindow"));
     setWindowTitle(tr("解析"));
     resize(560, 380);
-    m_view = new QTextBrowser(this);
+    m_view = newRichTextView(context.state.appDir, this);
     m_view->setObjectName(QStringLiteral("explanationView"));
     m_view->setOpenLinks(false);
     m_view->setHtml(html);
@@ -89,7 +90,7 @@ RelatedLawsWindow::RelatedLawsWindow(UiContext &context, QWidget *parent)
     m_titles = new QListWidget(this);
     m_titles->setObjectName(QStringLiteral("lawTitles"));
     m_titles->setSortingEnabled(false); // ordered by law and article number as they are read
-    m_view = new ArticleTextView(this);
+    m_view = new ArticleTextView(context.state.appDir, this);
     m_close = closeButton(tr("关  闭"), this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
