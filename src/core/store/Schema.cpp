@@ -180,8 +180,12 @@ CREATE TABLE IF NOT EXISTS tab_memory (
   last     TEXT,
   reviews  INTEGER,
   lapses   INTEGER,
-  due      TEXT
+  due      TEXT,
+  type     INTEGER,
+  chapter  TEXT
 );
+-- The few voided questions, which the day's list leaves out without reading every row.
+CREATE INDEX IF NOT EXISTS ix_answ_voided ON tab_answ(A1) WHERE F1=1;
 )sql";
 } // namespace bank
 

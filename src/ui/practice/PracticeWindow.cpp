@@ -5,6 +5,7 @@
 #include "core/TimeText.h"
 #include "core/answer/AnswerEncoding.h"
 #include "core/practice/PracticeMarks.h"
+#include "core/study/TodayReview.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
@@ -69,6 +70,13 @@ PracticeVariant PracticeVariant::chapter()
     variant.voidCaption = QCoreApplication::translate("PracticeWindow", "题目作废");
     variant.emptySubmitText = QCoreApplication::translate("PracticeWindow", "请先做出答案！");
     variant.compactSize = QSize(780, 490);
+    return variant;
+}
+
+PracticeVariant PracticeVariant::review(const QHash<QString, QString> &reasons)
+{
+    PracticeVariant variant = chapter();
+    variant.reviewReasons = reasons;
     return variant;
 }
 
@@ -280,6 +288,8 @@ void PracticeWindow::indicatorPressed(int position)
         m_editedNotice->setText(tr("本题被您修改过"));
     const Result<bool> favourite = Favourites(m_context.db, m_context.clock).contains(question.id);
     m_favourite->setText(favourite && *favourite ? tr("取消收藏") : tr("收藏"));
+    if (m_variant.isReview())
+        m_noticeBoard->setText(tr("今日复习：%1").arg(m_variant.reviewReasons.value(question.id)));
 }
 
 void PracticeWindow::toggleFavourite()
@@ -570,8 +580,23 @@ void PracticeWindow::done(int result)
         const Status finished = m_session.finish(elapsed);
         if (!finished)
             showError(finished.reason());
+        else if (m_variant.isReview())
+            showReviewSummary();
     }
     QDialog::done(result);
+}
+
+void PracticeWindow::showReviewSummary()
+{
+    const PracticeSession::WindowTally tally = m_session.windowTally();
+    const Result<study::TodayReview> tomorrow
+        = study::buildTodayReview(m_context.db, m_context.clock.today().addDays(1));
+    if (!tomorrow) {
+        showError(tomorrow.reason());
+        return;
+    }
+    m_context.prompt.ask(tr("今日复习"), study::reviewSummaryText(tally.answered, tally.right, *tomorrow),
+        PromptDialog::Single, PromptDialog::Information);
 }
 
 } // namespace vorlane::ui

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QHash>
 #include <QSize>
 
 class QLabel;
@@ -37,8 +38,13 @@ struct PracticeVariant
     bool disablesExplanationOnShow = false; // "解析" as well as "考点" starts disabled
     bool offersEditor = true; // "修改本题"
     QSize compactSize;
+    // 今日复习: each question's reason on the notice board, and a summary at the end.
+    QHash<QString, QString> reviewReasons;
+    bool isReview() const { return !reviewReasons.isEmpty(); }
 
     static PracticeVariant chapter();
+    // Chapter practice over the day's review list; reasons by question id.
+    static PracticeVariant review(const QHash<QString, QString> &reasons);
     // Practice over the questions of one article (or of a bank search).
     static PracticeVariant article();
 };
@@ -111,6 +117,7 @@ private:
     void updateClock();
     void showError(const QString &reason);
     void notice(const QString &text, PromptDialog::Icon icon);
+    void showReviewSummary();
 
     UiContext &m_context;
     PracticeVariant m_variant;

@@ -1,9 +1,11 @@
 #include "ui/shell/MenuWindow.h"
 
 #include "core/AppState.h"
+#include "core/Clock.h"
 #include "core/log/Logging.h"
 #include "core/settings/StartupRules.h"
 #include "core/store/StoreError.h"
+#include "core/study/TodayReview.h"
 #include "ui/shell/CommandDispatcher.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/Theme.h"
@@ -193,6 +195,9 @@ void MenuWindow::runCommand(const QString &word)
     // and the menu stays usable.
     try {
         m_dispatcher.dispatch(word);
+        // Whatever the command did (answers, a plan, a merge) may change the day's list.
+        if (!quitting)
+            refreshReviewCount();
     } catch (const StoreError &error) {
         m_context.prompt.ask(tr("错误"), storeFailure(error, StoreAction::Read).reason(),
             PromptDialog::Single, PromptDialog::Error);
@@ -270,7 +275,8 @@ void MenuWindow::buildTools()
     };
     const Group groups[] = {
         { QT_TR_NOOP("学习与复习"),
-            { { "ksdg", QT_TR_NOOP("法规学习"), QT_TR_NOOP("浏览法规条文，按考点练习") },
+            { { "jrfx", QT_TR_NOOP("今日复习"), QT_TR_NOOP("按记忆与考试日期安排的今天要做的题") },
+                { "ksdg", QT_TR_NOOP("法规学习"), QT_TR_NOOP("浏览法规条文，按考点练习") },
                 { "cj", QT_TR_NOOP("查阅试卷"), QT_TR_NOOP("查看、删除已保存的模拟试卷") },
                 { "rz", QT_TR_NOOP("学习日志"), QT_TR_NOOP("每天的练习记录") },
                 { "tj", QT_TR_NOOP("成绩图表"), QT_TR_NOOP("各章练习进度图表") } } },
@@ -394,6 +400,17 @@ QStringList MenuWindow::words() const
 void MenuWindow::runShowSequence()
 {
     applyMenuShowRules(m_context.state, m_context.db);
+    refreshReviewCount();
+}
+
+void MenuWindow::refreshReviewCount()
+{
+    QPushButton *review = m_items.value(QStringLiteral("jrfx"));
+    if (!review || !m_dispatcher.serves(QStringLiteral("jrfx")))
+        return;
+    const Result<study::TodayReview> today = study::buildTodayReview(m_context.db, m_context.clock.today());
+    // Without the figure the item still opens the list, which says what went wrong.
+    review->setText(today ? tr("今日复习 %1 题").arg(today->items.size()) : tr("今日复习"));
 }
 
 void MenuWindow::showOnScreen()

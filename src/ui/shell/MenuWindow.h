@@ -43,6 +43,8 @@ public:
     // What happens each time the main window is shown (and on a click on its background):
     // the exam subject defaults to 1 and the answer times of that subject are loaded.
     void runShowSequence();
+    // The 今日复习 item's caption with the number of questions on today's list.
+    void refreshReviewCount();
 
     // Fills the screen the window is on.
     void showOnScreen();
