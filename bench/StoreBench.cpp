@@ -67,8 +67,8 @@ void recordAnswer(BenchBank &bank, const QString &id, bool answerRight)
 {
     Database &db = *bank.db;
     Transaction transaction(db);
-    Statement row = db.cached("SELECT A2, A10, E1, E2, E3, E4, K3, K4, K5, K6, K7, K8, K9, K10, K11, K12 "
-                              "FROM tab_answ WHERE A1=?1");
+    Statement row = db.cached("SELECT A2, A10, E1, E2, E3, E4, K3, K4, K5, K6, K7, K8, K9, K10, K11, K12, "
+                              "A13 FROM tab_answ WHERE A1=?1");
     row.bind(1, id);
     if (!row.next())
         qFatal("no question %s", qPrintable(id));
@@ -78,12 +78,13 @@ void recordAnswer(BenchBank &bank, const QString &id, bool answerRight)
     QStringList points;
     for (int k = 6; k < 16; ++k)
         points << row.text(k);
+    const int type = int(row.integer(16));
     row.reset();
 
     const QString answer = answerRight ? stored.key : QStringLiteral("F");
     const AnswerEffect effect = answerEffect(stored, answer, bank.clock.today());
     writeCountedAnswer(
-        db, bank.clock, { id, chapter, points, answer, effect, 20, study::AnswerPlace::Practice, 0 });
+        db, bank.clock, { id, type, chapter, points, answer, effect, 20, study::AnswerPlace::Practice, 0 });
     transaction.commit();
 }
 

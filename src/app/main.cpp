@@ -6,6 +6,7 @@
 #include "core/install/ResourceFolder.h"
 #include "core/log/Logging.h"
 #include "core/log/MessageLog.h"
+#include "core/settings/DisplaySettings.h"
 #include "core/settings/StartupRules.h"
 #include "core/store/BankCheck.h"
 #include "core/store/BankFiles.h"
@@ -23,6 +24,7 @@
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/SingleInstance.h"
 #include "ui/shell/Theme.h"
+#include "ui/shell/Translations.h"
 #include "ui/shell/UiContext.h"
 
 #include <QApplication>
@@ -144,6 +146,8 @@ int main(int argc, char *argv[])
         icon.addFile(file);
     QApplication::setWindowIcon(QIcon::fromTheme(QString::fromLatin1(DesktopId), icon));
     ui::applyTheme(app);
+    if (!ui::installChineseTranslations(app, appDir))
+        qCWarning(lcStartup) << "Qt's Chinese translations are missing (qt6-translations-l10n)";
     const QString notice = QObject::tr("提示");
 
     if (!ui::MenuWindow::artworkAvailable(appDir))
@@ -171,6 +175,13 @@ int main(int argc, char *argv[])
     AppState state;
     state.appDir = appDir;
     state.screenLayout = screenLayoutFor(screen->size());
+    // The candidate's text size and night theme: a bank that cannot say keeps the day look.
+    if (const Result<DisplaySettings> look = loadDisplaySettings(*db); look) {
+        state.display = *look;
+        ui::applyTheme(app, state.display);
+    } else {
+        qCWarning(lcStartup).noquote() << "display settings not read:" << look.status().logText();
+    }
     ui::SessionEnd sessionEnd;
     // Owned by the menu once it exists, so that they stay in front of it.
     ui::ModalRunner modal;
@@ -203,12 +214,24 @@ int main(int argc, char *argv[])
             QCoreApplication::exit(0);
         });
 
+    // tests/package/check-package: the shared box drawn into a file, to see that the installed
+    // copy finds its pictures, then leave.
+    if (const QString file = qEnvironmentVariable("VORLANE_PROMPT_PROBE"); !file.isEmpty())
+        QObject::connect(&menu, &ui::MenuWindow::shownAndPainted, &app, [prompt, file] {
+            const bool saved = prompt
+                                   ->picture(QObject::tr("提示"), QObject::tr("试看提示框"),
+                                       ui::PromptDialog::Single, ui::PromptDialog::Warning)
+                                   .save(file, "PNG");
+            QCoreApplication::exit(saved ? 0 : 1);
+        });
+
     // The day's first snapshot once the menu is up, on a thread of its own.
     ui::DailySnapshot daily(location.path, clock);
     daily.tellFailuresBeside(&menu);
     QObject::connect(&menu, &ui::MenuWindow::shownAndPainted, &daily, [&daily] { daily.startIfDue(); });
     // A mock exam the program did not live to end is offered once, when the menu is first up.
-    if (!qEnvironmentVariableIsSet("VORLANE_STARTUP_PROBE")) {
+    if (!qEnvironmentVariableIsSet("VORLANE_STARTUP_PROBE")
+        && !qEnvironmentVariableIsSet("VORLANE_PROMPT_PROBE")) {
         auto offered = std::make_shared<bool>(false);
         QObject::connect(&menu, &ui::MenuWindow::shownAndPainted, &menu, [&context, &menu, offered] {
             if (*offered)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Subject.h"
+#include "core/settings/DisplaySettings.h"
 
 #include <QList>
 #include <QString>
@@ -29,6 +30,8 @@ struct AppState
     // Subject of the mock exam last started; its question types are "tab_tx" + this number.
     int examSubject = 1;
     QList<AnswerTime> answerTimeTable;
+    // The text size and night theme, read from the bank at start-up.
+    DisplaySettings display;
     bool musicOn = false;
     QString musicFile;
 

@@ -2,6 +2,8 @@
 
 #include "document/DocxPackage.h"
 
+#include <QHash>
+
 namespace vorlane::document {
 
 namespace {
@@ -14,15 +16,35 @@ constexpr char PIC[] = "http://schemas.openxmlformats.org/drawingml/2006/picture
 constexpr char PACKAGE_RELS[] = "http://schemas.openxmlformats.org/package/2006/relationships";
 constexpr char OFFICE_RELS[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
 
-// The fonts and size of text that names none: 宋体 for Chinese, as the program's windows use,
-// and 五号 (10.5 pt), the body size of Chinese documents.
-constexpr char DefaultEastAsianFont[] = "宋体";
+// The fonts and size of text that names none: the Song face for Chinese, as the program's
+// windows use, and 五号 (10.5 pt), the body size of Chinese documents. The face goes by its
+// English name: Word on Windows knows 宋体 by it too, while fontconfig knows only SimSun, which it
+// maps to the serif face of the text's language (zh-CN, set on every run); under 宋体 LibreOffice
+// found nothing and drew the Chinese in the first CJK face it had, a Japanese one.
+constexpr char DefaultEastAsianFont[] = "SimSun";
 constexpr char DefaultLatinFont[] = "Times New Roman";
 constexpr double DefaultPointSize = 10.5;
 
 QString latin(const char *text)
 {
     return QString::fromLatin1(text);
+}
+
+// A Chinese face an HTML text names, under the name both word processors know it by (see
+// DefaultEastAsianFont): Word on Windows takes either name, fontconfig only the English one.
+QString documentFontName(const QString &font)
+{
+    static const QHash<QString, QString> english {
+        { QStringLiteral("宋体"), QStringLiteral("SimSun") },
+        { QStringLiteral("新宋体"), QStringLiteral("NSimSun") },
+        { QStringLiteral("黑体"), QStringLiteral("SimHei") },
+        { QStringLiteral("楷体"), QStringLiteral("KaiTi") },
+        { QStringLiteral("楷体_GB2312"), QStringLiteral("KaiTi_GB2312") },
+        { QStringLiteral("仿宋"), QStringLiteral("FangSong") },
+        { QStringLiteral("仿宋_GB2312"), QStringLiteral("FangSong_GB2312") },
+        { QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei") },
+    };
+    return english.value(font.trimmed(), font);
 }
 
 QString halfPoints(double pointSize)
@@ -199,6 +221,12 @@ void DocxWriter::addBlocks(const QList<exam::DocumentBlock> &blocks)
             addParagraph(block.text, style);
             break;
         }
+        case Kind::Subheading: {
+            RunStyle style;
+            style.bold = true;
+            addParagraph(block.text, style);
+            break;
+        }
         case Kind::Text:
             addParagraph(block.text);
             break;
@@ -266,7 +294,7 @@ void DocxWriter::writeRun(const QString &text, const RunStyle &style)
     m_xml->writeStartElement(ns, QStringLiteral("r"));
     // The children of rPr keep the order the schema prescribes; Word refuses others.
     m_xml->writeStartElement(ns, QStringLiteral("rPr"));
-    const QString font = style.font;
+    const QString font = documentFontName(style.font);
     m_xml->writeEmptyElement(ns, QStringLiteral("rFonts"));
     m_xml->writeAttribute(ns, QStringLiteral("ascii"), font.isEmpty() ? latin(DefaultLatinFont) : font);
     m_xml->writeAttribute(ns, QStringLiteral("hAnsi"), font.isEmpty() ? latin(DefaultLatinFont) : font);

@@ -74,7 +74,8 @@ TEST(AnswerKinds, HiddenAnswerTypesAre71To74)
 }
 
 // The answer view's verdict is the recording's: right only when equal to the key, character
-// for character; on the true/false page both answers read as 对/错.
+// for character; on the true/false page both answers read as 对/错, on the self-assessed one as
+// 会/不会.
 TEST(AnswerKinds, VerdictShownIsTheRecordingsDecision)
 {
     struct Case
@@ -89,7 +90,8 @@ TEST(AnswerKinds, VerdictShownIsTheRecordingsDecision)
     for (const Case &c : { Case { 0, "A", "A", true, "A", "A" }, Case { 0, "B", "A", false, "B", "A" },
              Case { 1, "AB", "ABD", false, "AB", "ABD" }, Case { 3, "A", "A", true, "对", "对" },
              Case { 3, "B", "A", false, "错", "对" }, Case { 0, "", "A", false, "", "A" },
-             Case { 0, "a", "A", false, "a", "A" } }) {
+             Case { 0, "a", "A", false, "a", "A" }, Case { 4, "1", "1", true, "会", "会" },
+             Case { 4, "0", "1", false, "不会", "会" }, Case { 4, "", "1", false, "", "会" } }) {
         const AnswerVerdict verdict = answerVerdict(c.page, str(c.answer), str(c.key));
         EXPECT_EQ(verdict.right, c.right) << c.answer << " / " << c.key;
         EXPECT_EQ(verdict.yours, str(c.yours)) << c.answer;
@@ -317,6 +319,10 @@ TEST(AnswerPanel, DisplayOfTrueFalseAnswers)
         { 3, "C", "C" },
         { 0, "A", "A" },
         { 1, "AB", "AB" },
+        { 4, "1", "会" },
+        { 4, "0", "不会" },
+        { 4, "2", "2" },
+        { 0, "1", "1" },
     };
     for (const auto &c : cases)
         EXPECT_EQ(displayAnswer(c.page, str(c.answer)), str(c.shown));

@@ -1,6 +1,7 @@
 #include "TestBank.h"
 
 #include "core/Clock.h"
+#include "core/practice/PracticeMarks.h"
 #include "core/settings/BankUpgrade.h"
 #include "core/store/BankCheck.h"
 #include "core/store/BankSnapshots.h"
@@ -151,6 +152,25 @@ TEST_F(BankUpgradeTest, AppliesOnceThenSaysItIsDone)
     EXPECT_EQ(second.message, QStringLiteral("您已升级过了！"));
     EXPECT_EQ(second.iconPage, 1);
     EXPECT_EQ(contents(), after);
+}
+
+// The candidate's favourites are rows of their own: the merge keeps them, a new question can be
+// marked at once, and the snapshot taken before the merge carries them for a restore.
+TEST_F(BankUpgradeTest, FavouritesSurviveTheMergeAndTheSnapshotHoldsThem)
+{
+    Favourites favourites(bank.db(), clock);
+    ASSERT_TRUE(favourites.set(QStringLiteral("OLD0000001"), true));
+    auto file = validFile();
+    file->exec(QStringLiteral("INSERT INTO tab_fav (A1) VALUES ('NEW0000001')")); // ignored: not the user's
+    file->close();
+    const UpgradeReport report = apply(file->path());
+    ASSERT_EQ(report.outcome, UpgradeOutcome::Succeeded) << report.detail.toStdString();
+    EXPECT_EQ(favourites.under(QStringLiteral("1")).value(), QStringList { QStringLiteral("OLD0000001") });
+    EXPECT_EQ(favourites.toggle(QStringLiteral("NEW0000001")).value(), true);
+    auto kept = Database::open(report.snapshotPath, bank::password());
+    ASSERT_TRUE(kept.ok()) << kept.reason().toStdString();
+    EXPECT_EQ((*kept)->scalar(QStringLiteral("SELECT group_concat(A1) FROM tab_fav")).toString(),
+        QStringLiteral("OLD0000001"));
 }
 
 // Files that are refused, each leaving the bank exactly as it was.

@@ -60,9 +60,9 @@ TEST(OpenBank, OpensAFreshBankAndCountsItsTables)
     bank.close();
     auto opened = openBank(bank.path());
     ASSERT_TRUE(opened) << opened.reason().toStdString();
-    // The fixed tables, the record of papers being sat, the study engine's three and the papers'
-    // forecasts.
-    EXPECT_EQ((*opened)->userTables().size(), fixedTableNames().size() + 5);
+    // The fixed tables, the record of papers being sat, the study engine's three, the candidate's
+    // marks (favourites, settings, recitation places) and the papers' forecasts.
+    EXPECT_EQ((*opened)->userTables().size(), fixedTableNames().size() + 8);
     EXPECT_EQ((*opened)->scalar(QStringLiteral("PRAGMA journal_mode")).toString(), QStringLiteral("wal"));
     EXPECT_EQ((*opened)->scalar(QStringLiteral("PRAGMA synchronous")).toInt(), 2); // FULL
 }

@@ -215,3 +215,61 @@ TEST(LawsSearch, TheDemoBankShipsWithItsIndex)
 }
 
 } // namespace
+
+// The piece of text a hit shows: the words around the phrase, found as the index finds it.
+TEST(LawsSearch, ExcerptCutsAroundThePhraseAndMarksIt)
+{
+    struct Case
+    {
+        const char *text;
+        const char *phrase;
+        const char *excerpt;
+        const char *marked; // the text at the mark; null when nothing is marked
+    };
+    const Case cases[] = {
+        { "甲公司与乙公司签订仓储合同。", "仓储合同", "…公司签订仓储合同。", "仓储合同" },
+        // Far in: a lead of four characters, cut on both sides.
+        { "一二三四五六七八九十甲乙丙丁戊己庚辛壬癸仓储合同子丑寅卯辰巳午未申酉戌亥", "仓储合同",
+            "…庚辛壬癸仓储合同子丑寅卯…", "仓储合同" },
+        // Blanks, ASCII punctuation and case between the characters do not count, as in the index.
+        { "保管人按照 GB-50016 的规定", "gb50016", "…人按照 GB-50016…", "GB-50016" },
+        { "全角ＡＢＣ字母", "abc", "全角ＡＢＣ字母", "ＡＢＣ" },
+        { "没有这个词的一段很长很长很长很长很长的文字", "仓储", "没有这个词的一段很长很长…", nullptr },
+    };
+    for (const Case &c : cases) {
+        const TextExcerpt excerpt
+            = excerptAround(QString::fromUtf8(c.text), QString::fromUtf8(c.phrase), 4, 12);
+        EXPECT_EQ(excerpt.text, QString::fromUtf8(c.excerpt)) << c.text;
+        if (c.marked)
+            EXPECT_EQ(excerpt.text.mid(excerpt.matchStart, excerpt.matchLength), QString::fromUtf8(c.marked))
+                << c.text;
+        else
+            EXPECT_EQ(excerpt.matchStart, -1) << c.text;
+    }
+}
+
+// Questions that open alike read differently in the list: each shows where the phrase is.
+TEST(LawsSearch, QuestionHitsShowTheTextAroundThePhrase)
+{
+    SearchBank bank;
+    const QString opening = QStringLiteral("根据有关规定，下列关于建设工程的说法中，正确的是哪一项？");
+    bank.addQuestion(QStringLiteral("s1"), QStringLiteral("100101"), 61, QStringLiteral("A"));
+    bank.setBody(
+        QStringLiteral("s1"), QStringLiteral("<p>%1选项：监理单位应当核查消防设计文件</p>").arg(opening));
+    bank.addQuestion(QStringLiteral("s2"), QStringLiteral("100101"), 61, QStringLiteral("A"));
+    bank.setBody(
+        QStringLiteral("s2"), QStringLiteral("<p>%1选项：施工单位应当核查消防设计文件</p>").arg(opening));
+    const Result<SearchResult> found = BankSearch(bank.db()).find(QStringLiteral("核查消防"));
+    ASSERT_TRUE(found.ok()) << found.reason().toStdString();
+    ASSERT_EQ(found->questions.size(), 2);
+    QStringList shown;
+    for (const SearchHit &hit : found->questions) {
+        EXPECT_EQ(hit.text.mid(hit.matchStart, hit.matchLength), QStringLiteral("核查消防"))
+            << hit.text.toStdString();
+        EXPECT_LE(hit.text.size(), BankSearch::StartLength + 2);
+        shown << hit.text;
+    }
+    EXPECT_NE(shown.at(0), shown.at(1));
+    EXPECT_TRUE(
+        shown.at(0).contains(QStringLiteral("监理单位")) || shown.at(1).contains(QStringLiteral("监理单位")));
+}

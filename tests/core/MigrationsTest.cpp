@@ -22,13 +22,16 @@ TEST(SchemaVersion, OlderBankIsBroughtForwardOnOpen)
 {
     TestBank bank;
     bank.exec(QStringLiteral("INSERT INTO tab_fgmc (id, n) VALUES ('01', '法律')"));
-    bank.db().execScript(QStringLiteral("DROP TABLE tab_sitting; PRAGMA user_version=0"));
+    bank.db().execScript(QStringLiteral(
+        "DROP TABLE tab_sitting; DROP TABLE tab_fav; DROP TABLE tab_setting; DROP TABLE tab_recite; "
+        "PRAGMA user_version=0"));
     bank.close();
     auto opened = openBank(bank.path());
     ASSERT_TRUE(opened) << opened.reason().toStdString();
     EXPECT_EQ(bankSchemaVersion(**opened), bank::SchemaVersion);
     EXPECT_EQ((*opened)->scalar(QStringLiteral("SELECT n FROM tab_fgmc")).toString(), QStringLiteral("法律"));
-    EXPECT_TRUE((*opened)->tableExists(QStringLiteral("tab_sitting")));
+    for (const char *table : { "tab_sitting", "tab_fav", "tab_setting", "tab_recite" })
+        EXPECT_TRUE((*opened)->tableExists(QLatin1String(table))) << table;
 }
 
 // A step that fails leaves the bank at its old number with nothing of the step in it.

@@ -66,6 +66,9 @@ protected:
             case Kind::Heading:
                 out << QStringLiteral("H:") + block.text;
                 break;
+            case Kind::Subheading:
+                out << QStringLiteral("S:") + block.text;
+                break;
             case Kind::Text:
                 out << block.text;
                 break;
@@ -103,17 +106,17 @@ TEST_F(PaperDocumentTest, WholePaperInReadingOrder)
         QStringLiteral("答案："),
         QString(),
         QString(),
-        QStringLiteral("第1题"),
+        QStringLiteral("S:第1题"),
         QStringLiteral("试题答案：B"),
-        QStringLiteral("第2题"),
+        QStringLiteral("S:第2题"),
         QStringLiteral("试题答案：C"),
         QStringLiteral("试题解析："),
         QStringLiteral("R:|<p>jx C000000000000001-1</p>"),
-        QStringLiteral("第3题"),
+        QStringLiteral("S:第3题"),
         QStringLiteral("试题答案：A"),
         QStringLiteral("试题解析："),
         QStringLiteral("R:|<p>jx U20260308091500</p>"),
-        QStringLiteral("第4题"),
+        QStringLiteral("S:第4题"),
         QStringLiteral("试题答案：ACD"),
         QStringLiteral("试题解析："),
         QStringLiteral("R:|<p>jx M00000000001</p>"),
@@ -123,7 +126,7 @@ TEST_F(PaperDocumentTest, WholePaperInReadingOrder)
         // A law that is not in the bank leaves the article label alone.
         QStringLiteral("第三条；"),
         QStringLiteral("R:|<p>第三条　无名之法。</p>"),
-        QStringLiteral("第5题"),
+        QStringLiteral("S:第5题"),
         QStringLiteral("试题答案：BD"),
     };
     EXPECT_EQ(lines(compose(ExportContent::WithAnswers)), expected);
@@ -152,15 +155,15 @@ TEST_F(PaperDocumentTest, WrongOnlyKeepsTheUnscoredQuestionsWithTheirNumbers)
         QStringLiteral("答案："),
         QString(),
         QString(),
-        QStringLiteral("第2题"),
+        QStringLiteral("S:第2题"),
         QStringLiteral("试题答案：C"),
         QStringLiteral("试题解析："),
         QStringLiteral("R:|<p>jx C000000000000001-1</p>"),
-        QStringLiteral("第3题"),
+        QStringLiteral("S:第3题"),
         QStringLiteral("试题答案：A"),
         QStringLiteral("试题解析："),
         QStringLiteral("R:|<p>jx U20260308091500</p>"),
-        QStringLiteral("第5题"),
+        QStringLiteral("S:第5题"),
         QStringLiteral("试题答案：BD"),
     };
     EXPECT_EQ(lines(compose(ExportContent::WrongOnly)), expected);

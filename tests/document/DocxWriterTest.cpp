@@ -118,7 +118,7 @@ private slots:
         const Run *styled = findRun(runs, QStringLiteral("重点提示"));
         QVERIFY(styled);
         QCOMPARE(styled->paragraph, prefix->paragraph); // the number starts the first paragraph
-        QCOMPARE(styled->eastAsiaFont, QStringLiteral("黑体"));
+        QCOMPARE(styled->eastAsiaFont, QStringLiteral("SimHei")); // 黑体, by the name fontconfig knows too
         QVERIFY(styled->bold);
         QVERIFY(styled->italic);
         QCOMPARE(styled->underline, QStringLiteral("single"));
@@ -129,7 +129,7 @@ private slots:
         // Text that states nothing gets the document's Chinese font and size, not the screen's.
         const Run *plain = findRun(runs, QStringLiteral("普通文字"));
         QVERIFY(plain);
-        QCOMPARE(plain->eastAsiaFont, QStringLiteral("宋体"));
+        QCOMPARE(plain->eastAsiaFont, QStringLiteral("SimSun"));
         QCOMPARE(plain->asciiFont, QStringLiteral("Times New Roman"));
         QVERIFY(!plain->bold);
         QVERIFY(!plain->italic);
@@ -151,7 +151,8 @@ private slots:
         DocxWriter writer;
         writer.addBlocks({ { Kind::Title, QStringLiteral("2026年试卷"), {} }, { Kind::Text, QString(), {} },
             { Kind::Heading, QStringLiteral("一、单项选择题"), {} }, { Kind::PageBreak, {}, {} },
-            { Kind::Text, QStringLiteral("答案："), {} } });
+            { Kind::Text, QStringLiteral("答案："), {} }, { Kind::Subheading, QStringLiteral("第1题"), {} },
+            { Kind::Text, QStringLiteral("试题答案：A"), {} } });
         const QByteArray xml = writer.documentXml();
         const QList<Run> runs = runsOf(xml);
         const Run *title = findRun(runs, QStringLiteral("2026年试卷"));
@@ -164,6 +165,12 @@ private slots:
         const qsizetype pageBreak = xml.indexOf("<w:br w:type=\"page\"/>");
         QVERIFY(pageBreak > xml.indexOf("一、单项选择题"));
         QVERIFY(pageBreak < xml.indexOf("答案："));
+        // An answer's 第n题 stands out in bold at the body size; its lines do not.
+        const Run *number = findRun(runs, QStringLiteral("第1题"));
+        QVERIFY(number && number->bold);
+        QCOMPARE(number->size, QStringLiteral("21"));
+        const Run *key = findRun(runs, QStringLiteral("试题答案：A"));
+        QVERIFY(key && !key->bold);
     }
 
     void tablesAndImagesGoIntoThePackage()

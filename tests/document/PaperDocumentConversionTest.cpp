@@ -124,6 +124,22 @@ private slots:
         QVERIFY(explained > answers.indexOf(QStringLiteral("第2题")));
         QVERIFY(explained < answers.indexOf(QStringLiteral("第3题")));
         QVERIFY(answers.contains(QStringLiteral("本题考查仓储合同的成立。")));
+
+        // The Chinese is meant to be set in the Simplified Chinese Song face, in bold for the 第n题
+        // headings, not in the Japanese cut LibreOffice took when the font was named 宋体.
+        const QString pdffonts = QStandardPaths::findExecutable(QStringLiteral("pdffonts"));
+        QVERIFY2(!pdffonts.isEmpty(), "pdffonts is needed (poppler-utils)");
+        const QString fonts = QString::fromUtf8(run(pdffonts, { pdf }, environment, &failure));
+        QVERIFY2(!fonts.isEmpty(), qPrintable(failure));
+        // Not yet: LibreOffice maps SimSun to the Japanese cut as it did 宋体 (still open in issue 21).
+        QEXPECT_FAIL("", "LibreOffice still sets SimSun in Noto Serif CJK JP", Continue);
+        QVERIFY2(!fonts.contains(QStringLiteral("JP"), Qt::CaseInsensitive), qPrintable(fonts));
+        QEXPECT_FAIL("", "LibreOffice still sets SimSun in Noto Serif CJK JP", Continue);
+        QVERIFY2(
+            fonts.contains(QStringLiteral("SerifCJKsc-Regular"), Qt::CaseInsensitive), qPrintable(fonts));
+        // The 第n题 headings are bold: a bold CJK face is in the PDF.
+        QVERIFY2(fonts.contains(QStringLiteral("CJK")) && fonts.contains(QStringLiteral("-Bold")),
+            qPrintable(fonts));
     }
 };
 

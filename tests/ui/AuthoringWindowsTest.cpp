@@ -236,6 +236,11 @@ private slots:
         chooseType(&entry, QStringLiteral("多选题"));
         QVERIFY(count->isEnabled() && key->isEnabled());
         QVERIFY(key->text().isEmpty());
+        // The options come back: a choice of one would read "（A～A）".
+        QCOMPARE(count->value(), 5);
+        chooseType(&entry, QStringLiteral("简答题"));
+        chooseType(&entry, QStringLiteral("单选题"));
+        QCOMPARE(count->value(), 5);
     }
 
     // The colour chooser is a child window like the rest: opened through the runner, owned by

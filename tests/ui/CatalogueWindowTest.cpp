@@ -1,8 +1,10 @@
 #include "PracticeUiBank.h"
 #include "UiTest.h"
 
+#include "core/practice/PracticeMarks.h"
 #include "ui/practice/CatalogueWindow.h"
 #include "ui/practice/PracticeCommands.h"
+#include "ui/practice/ReciteWindow.h"
 #include "ui/settings/SystemSettingsWindow.h"
 #include "ui/shell/CommandDispatcher.h"
 
@@ -10,6 +12,7 @@
 
 #include <QLCDNumber>
 #include <QLabel>
+#include <QPushButton>
 #include <QTableView>
 
 using namespace vorlane;
@@ -169,6 +172,85 @@ private slots:
         bank.prompt.queueAnswer(3);
         click(&catalogue, QStringLiteral("newQuestionsArea"));
         QCOMPARE(bank.prompt.lastText(), QStringLiteral("恭喜，习题已做完！"));
+    }
+
+    // "我的收藏" practises the favourites of the row's whole subject; none yet says how to mark one.
+    void favouritesOfTheSubjectArePractisedFromAnyRow()
+    {
+        PracticeUiBank bank;
+        bank.addQuestion(QStringLiteral("a"), QStringLiteral("100101"), 61, QStringLiteral("A"));
+        bank.addQuestion(QStringLiteral("b"), QStringLiteral("100102"), 61, QStringLiteral("A"));
+        bank.addQuestion(QStringLiteral("c"), QStringLiteral("100102"), 61, QStringLiteral("A"));
+        CatalogueWindow catalogue(bank.context);
+        catalogue.show();
+        selectRow(catalogue, QStringLiteral("100101"));
+        bank.prompt.queueAnswer(3);
+        click(&catalogue, QStringLiteral("favouritesArea"));
+        QVERIFY2(bank.prompt.lastText().startsWith(QStringLiteral("本科目还没有收藏的试题！")),
+            qPrintable(bank.prompt.lastText()));
+        QVERIFY(catalogue.isVisible());
+
+        Favourites favourites(bank.db(), bank.clock);
+        QVERIFY(favourites.set(QStringLiteral("c"), true));
+        QVERIFY(favourites.set(QStringLiteral("a"), true));
+        QStringList listed;
+        QString title;
+        bank.modal.setDriver([&](QDialog &dialog) {
+            auto &practice = static_cast<PracticeWindow &>(dialog);
+            title = practice.noticeBoard().remove(QChar(0x2060));
+            for (int i = 1; i <= practice.session().count(); ++i)
+                listed << practice.session().at(i).id;
+            dialog.close();
+        });
+        click(&catalogue, QStringLiteral("favouritesArea"));
+        QCOMPARE(title, QStringLiteral("我的收藏"));
+        QCOMPARE(listed, (QStringList { QStringLiteral("a"), QStringLiteral("c") }));
+        QVERIFY(catalogue.isVisible());
+        QCOMPARE(catalogue.currentCode(), QStringLiteral("100101"));
+    }
+
+    // 背题 shows each question with its answer, moves on by key, records nothing and goes on next
+    // time where it stopped.
+    void recitationWalksTheChapterAndGoesOnWhereItStopped()
+    {
+        PracticeUiBank bank;
+        bank.addQuestions(3);
+        bank.exec(QStringLiteral("UPDATE tab_exer SET jx = '<p>解析甲</p>' WHERE A1 = 'q002'"));
+        QStringList seen;
+        int position = 0;
+        bank.modal.setDriver([&](QDialog &dialog) {
+            auto &recite = static_cast<ui::ReciteWindow &>(dialog);
+            position = recite.recitation().position();
+            seen << recite.shownText();
+            QTest::keyClick(&recite, Qt::Key_Return);
+            seen << recite.shownText();
+            recite.activateWindow(); // the window's own keys need it in front
+            QVERIFY(QTest::qWaitForWindowActive(&recite));
+            QTest::keyClick(&recite, Qt::Key_F10); // 收藏 on the way
+            click(&recite, QStringLiteral("reciteClose"));
+        });
+        CatalogueWindow catalogue(bank.context);
+        catalogue.show();
+        selectRow(catalogue, QStringLiteral("100101"));
+        click(&catalogue, QStringLiteral("reciteArea"));
+        QCOMPARE(position, 1);
+        QCOMPARE(seen.size(), 2);
+        QVERIFY(seen.at(0).contains(QStringLiteral("题目 q001"))
+            && seen.at(0).contains(QStringLiteral("正确答案：A")));
+        QVERIFY(seen.at(1).contains(QStringLiteral("题目 q002"))
+            && seen.at(1).contains(QStringLiteral("解析甲")));
+        QVERIFY(Favourites(bank.db(), bank.clock).contains(QStringLiteral("q002")).value());
+        // Nothing of an answer was recorded.
+        QCOMPARE(bank.integer(QStringLiteral("SELECT count(*) FROM tab_answ WHERE E1 > 0 OR E2 <> ''")), 0);
+        QCOMPARE(bank.integer(QStringLiteral("SELECT count(*) FROM tab_rz")), 0);
+        seen.clear();
+        click(&catalogue, QStringLiteral("reciteArea"));
+        QCOMPARE(position, 2);
+        // A heading cannot be recited.
+        selectRow(catalogue, QStringLiteral("10"));
+        bank.prompt.queueAnswer(3);
+        click(&catalogue, QStringLiteral("reciteArea"));
+        QCOMPARE(bank.prompt.lastText(), QStringLiteral("请选择具体章节目录！"));
     }
 
     void aPartCodeSelectsAllItsChapters()

@@ -27,6 +27,7 @@ struct ReviewedPaper
     exam::PaperIdentity paper;
     QStringList opened;
     int dialogs = 0;
+    int contentBoxes = 0;
     QString suggested;
 
     ReviewedPaper()
@@ -43,12 +44,22 @@ struct ReviewedPaper
         });
     }
 
-    // Answers the save dialog as a user would: the content from the list of file types (by
-    // keys), then a name in the test's folder, then save. What the dialog suggested after the
-    // content was chosen lands in `suggested`.
-    void exportAs(const QString &name, ExportContent content)
+    // Answers the two boxes as a user would: the content by its own button, then a name in the
+    // test's folder and save. What the save dialog suggested lands in `suggested`; a null name
+    // cancels the save dialog, a negative content the content box.
+    void exportAs(const QString &name, ExportContent content, bool cancelContent = false)
     {
-        f.modal.setDriver([this, name, content](QDialog &modal) {
+        f.modal.setDriver([this, name, content, cancelContent](QDialog &modal) {
+            if (modal.objectName() == QLatin1String("exportContentDialog")) {
+                ++contentBoxes;
+                const char *names[] = { "exportWithAnswers", "exportWithoutAnswers", "exportWrongOnly" };
+                for (const char *button : names)
+                    QVERIFY(child<QPushButton>(modal, button)->isVisible());
+                QTest::mouseClick(
+                    child<QPushButton>(modal, cancelContent ? "exportCancel" : names[int(content)]),
+                    Qt::LeftButton);
+                return;
+            }
             auto *dialog = qobject_cast<QFileDialog *>(&modal);
             if (!dialog)
                 return;
@@ -57,9 +68,7 @@ struct ReviewedPaper
             auto *types = dialog->findChild<QComboBox *>(QStringLiteral("fileTypeCombo"));
             auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
             QVERIFY(types && fileName);
-            QCOMPARE(types->count(), 3);
-            for (int i = 0; i < int(content); ++i)
-                QTest::keyClick(types, Qt::Key_Down);
+            QCOMPARE(types->count(), 1); // the content was chosen before, in plain sight
             suggested = fileName->text();
             if (name.isNull()) {
                 dialog->reject();
@@ -125,6 +134,7 @@ private slots:
         const QString path = r.path(QStringLiteral("试卷 导出.docx"));
         const int asked = r.f.prompt.askCount();
         r.exportAs(QStringLiteral("试卷 导出.docx"), ExportContent(content));
+        QCOMPARE(r.contentBoxes, 1);
         QCOMPARE(r.dialogs, 1);
         // The suggested name follows the content, so the three documents do not overwrite each other.
         QCOMPARE(r.suggested, exam::suggestedDocumentName(r.paper.title, ExportContent(content)));
@@ -168,6 +178,11 @@ private slots:
         QVERIFY(r.opened.isEmpty());
         QCOMPARE(r.f.prompt.askCount(), asked);
         QCOMPARE(QDir(r.f.dir.path()).entryList({ QStringLiteral("*.docx") }), QStringList());
+        // Cancelling the content box asks for no file at all.
+        r.exportAs(QStringLiteral("never.docx"), ExportContent::WithAnswers, true);
+        QCOMPARE(r.contentBoxes, 2);
+        QCOMPARE(r.dialogs, 1);
+        QVERIFY(r.opened.isEmpty());
     }
 
     void aFailureIsReportedAndTheReviewGoesOn()

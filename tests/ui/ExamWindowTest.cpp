@@ -316,12 +316,22 @@ private slots:
             1);
 
         const int asked = f.prompt.askCount();
+        if (!kept) {
+            // A paper about to be dropped says so, and 取消 goes back to the review (to export it).
+            f.prompt.queueAnswer(ui::PromptDialog::Right);
+            QTest::mouseClick(button(window, "examClose"), Qt::LeftButton);
+            QVERIFY(window.isVisible());
+            QVERIFY(f.db->tableExists(QStringLiteral("tab_exam1")));
+            QVERIFY(button(window, "examExport")->isEnabled());
+            f.prompt.queueAnswer(ui::PromptDialog::Left);
+        }
         QTest::mouseClick(button(window, "examClose"), Qt::LeftButton);
         QVERIFY(!window.isVisible());
-        // A paper about to be dropped says so before it goes.
-        QCOMPARE(f.prompt.askCount(), asked + (kept ? 0 : 1));
+        QCOMPARE(f.prompt.askCount(), asked + (kept ? 0 : 2));
         if (!kept)
-            QCOMPARE(f.prompt.lastText(), QStringLiteral("本试卷成绩低于及格分数，关闭后将不予保存。"));
+            QCOMPARE(f.prompt.lastText(),
+                QStringLiteral(
+                    "本试卷成绩低于及格分数，关闭后将不予保存。\n若要先生成文档，请按“取消”返回。"));
         QCOMPARE(f.db->tableExists(QStringLiteral("tab_exam1")), kept);
         QCOMPARE(f.scalar(QStringLiteral("SELECT count(*) FROM tab_cj")).toInt(), kept ? 1 : 0);
     }

@@ -6,6 +6,7 @@
 #include "ui/laws/LawsCommands.h"
 #include "ui/shell/CommandDispatcher.h"
 #include "ui/widgets/AnswerPanel.h"
+#include "ui/widgets/RichTextViews.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -149,7 +150,7 @@ private slots:
         QVERIFY(!isEnabledButton(&browser, QStringLiteral("practiseButton")));
         QVERIFY(browser.findChild<QWidget *>(QStringLiteral("backButton"))->isHidden());
         clickRow(browser, 3);
-        QCOMPARE(grid(browser)->toolTip(), QStringLiteral("《仓储管理条例》"));
+        QCOMPARE(grid(browser)->toolTip(), ui::plainToolTip(QStringLiteral("《仓储管理条例》")));
         QCOMPARE(browser.size(), QSize(900, 599));
     }
 

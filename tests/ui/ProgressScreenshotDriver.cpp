@@ -63,13 +63,7 @@ private slots:
             QSKIP("VORLANE_SCREENSHOT_DIR not set");
         ui::applyTheme(*qApp);
         ShellFixture f;
-        const QString demo = f.state.appDir + QStringLiteral("data/ZRVTQM602941.db");
-        const QString copy = f.dir.filePath(QStringLiteral("demo.db"));
-        QVERIFY(QFile::copy(demo, copy));
-        f.db = *Database::open(copy, bank::password());
-        f.context = std::make_unique<ui::UiContext>(
-            ui::UiContext { f.state, *f.db, f.clock, f.prompt, f.progress, f.modal });
-        app::installWindowOpeners(*f.context);
+        QVERIFY(f.useDemoBankCopy());
         addPractice(f);
         const QSize screen = QGuiApplication::primaryScreen()->size();
         const QString layout = screen.width() <= 800 ? QStringLiteral("800") : QStringLiteral("1024");

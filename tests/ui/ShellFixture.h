@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,6 +68,23 @@ public:
     }
 
     bool ok() const { return db != nullptr; }
+
+    // Works on a copy of the demo bank instead of the empty one, for the screenshot drivers.
+    bool useDemoBankCopy()
+    {
+        const QString demo = state.appDir + QStringLiteral("data/") + QLatin1String(bank::FileName);
+        const QString copy = dir.filePath(QStringLiteral("demo.db"));
+        if (!QFile::copy(demo, copy))
+            return false;
+        auto opened = Database::open(copy, bank::password());
+        if (!opened)
+            return false;
+        db = *opened;
+        context = std::make_unique<ui::UiContext>(
+            ui::UiContext { state, *db, clock, prompt, progress, modal, music.get() });
+        app::installWindowOpeners(*context);
+        return true;
+    }
     void exec(const QString &sql, const QVariantList &values = {}) { db->exec(sql, values); }
     QVariant scalar(const QString &sql, const QVariantList &values = {}) { return db->scalar(sql, values); }
 

@@ -45,11 +45,12 @@ private slots:
         RecordingMenu menu({});
         const QStringList expected { QStringLiteral("lx"), QStringLiteral("mnks"), QStringLiteral("lx2"),
             QStringLiteral("mnks2"), QStringLiteral("lx3"), QStringLiteral("mnks3"), QStringLiteral("lx4"),
-            QStringLiteral("mnks4"), QStringLiteral("lx5"), QStringLiteral("mnks5"), QStringLiteral("ksdg"),
-            QStringLiteral("cj"), QStringLiteral("kdzw"), QStringLiteral("rz"), QStringLiteral("tj"),
-            QStringLiteral("szjh"), QStringLiteral("szks"), QStringLiteral("sztime"), QStringLiteral("music"),
-            QStringLiteral("sj"), QStringLiteral("jcsj"), QStringLiteral("sjbf"), QStringLiteral("fg"),
-            QStringLiteral("lxfs"), QStringLiteral("help"), QStringLiteral("about"), QStringLiteral("quit") };
+            QStringLiteral("mnks4"), QStringLiteral("lx5"), QStringLiteral("mnks5"), QStringLiteral("jrfx"),
+            QStringLiteral("ksdg"), QStringLiteral("cj"), QStringLiteral("kdzw"), QStringLiteral("rz"),
+            QStringLiteral("tj"), QStringLiteral("szjh"), QStringLiteral("szks"), QStringLiteral("sztime"),
+            QStringLiteral("music"), QStringLiteral("sj"), QStringLiteral("jcsj"), QStringLiteral("sjbf"),
+            QStringLiteral("fg"), QStringLiteral("lxfs"), QStringLiteral("help"), QStringLiteral("about"),
+            QStringLiteral("quit") };
         QCOMPARE(menu.menu->words(), expected);
         for (const QString &word : expected)
             QVERIFY(menu.menu->findChild<QPushButton *>(QStringLiteral("menu_") + word));

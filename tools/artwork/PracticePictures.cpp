@@ -110,7 +110,7 @@ void drawCatalogue(QPainter &p, const QSize &s, bool compact)
         else
             drawFace(p, r, QColor(0x5c, 0x8f, 0xc4), QColor(0x2d, 0x5f, 0x95), QColor(0x1d, 0x3c, 0x5c));
         p.setPen(small ? QColor(0x20, 0x20, 0x20) : Qt::white);
-        p.setFont(cjkFont(qRound((small ? 10 : 13) * f), !small));
+        p.setFont(cjkFont(qRound((small ? 12 : 13) * f), !small));
         p.drawText(r, Qt::AlignCenter, areaCaption(area));
     }
 }

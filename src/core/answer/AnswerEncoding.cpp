@@ -288,6 +288,13 @@ QString displayAnswer(int page, const QString &answer)
         if (answer == QLatin1String("B"))
             return trueFalseCaption(1);
     }
+    // Stored as "0" and "1", read as the words the user chose: 不会 and 会.
+    if (page == int(AnswerKind::SelfAssessed)) {
+        if (answer == QLatin1String("0"))
+            return selfAssessedItems().at(0);
+        if (answer == QLatin1String("1"))
+            return selfAssessedItems().at(1);
+    }
     return answer;
 }
 

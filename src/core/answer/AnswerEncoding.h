@@ -80,7 +80,8 @@ enum class PanelKey { None, Previous, Next, Option };
 // option (its index in *optionIndex), and only on pages 0 and 1.
 PanelKey panelKeyAction(int page, int qtKey, int *optionIndex = nullptr);
 
-// An answer as the user reads it: on the true/false page "A" is 对 and "B" is 错.
+// An answer as the user reads it: on the true/false page "A" is 对 and "B" is 错, on the
+// self-assessed page "1" is 会 and "0" is 不会.
 QString displayAnswer(int page, const QString &answer);
 // Right means equal to the key character for character: no trimming, no case folding.
 bool isRightAnswer(const QString &answer, const QString &key);

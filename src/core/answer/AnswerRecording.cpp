@@ -22,6 +22,8 @@ void writeCountedAnswer(Database &db, const Clock &clock, const CountedAnswer &c
         .exec();
     study::HistoryEntry entry;
     entry.questionId = counted.questionId;
+    entry.type = counted.type;
+    entry.chapter = counted.chapterCode;
     entry.at = clock.now();
     entry.answer = counted.answer;
     entry.right = effect.right;

@@ -16,6 +16,7 @@ class Database;
 struct CountedAnswer
 {
     QString questionId;
+    int type = 0; // A13
     QString chapterCode;
     QStringList examPoints;
     QString answer;

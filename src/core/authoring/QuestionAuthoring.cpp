@@ -234,6 +234,8 @@ Status QuestionAuthoring::saveEdit(const QString &questionId, const QuestionDraf
         question.bindAll(QVariantList { questionId, draft.optionCount, draft.key, draft.typeId }
             + pointSlots(draft.examPoints));
         question.exec();
+        // The day's review list weighs a question by the type its memory state carries.
+        m_db.cached("UPDATE tab_memory SET type=?2 WHERE A1=?1").bindAll({ questionId, draft.typeId }).exec();
         if (questionId.contains(QLatin1Char('-'))) {
             Statement stem = m_db.cached("UPDATE tab_title SET A15=?2 WHERE A1=?1");
             stem.bindAll({ questionId.left(16), draft.stemHtml });

@@ -170,7 +170,7 @@ Status ExamPaper::saveAnswer(int row, const QString &answer, int seconds)
             break;
         case AnswerEffect::Kind::Counted:
             writeCountedAnswer(m_db, m_clock,
-                { question.id, question.chapter, question.examPoints, answer, effect, seconds,
+                { question.id, question.type, question.chapter, question.examPoints, answer, effect, seconds,
                     study::AnswerPlace::Exam, m_identity.table.mid(8).toInt() });
             m_db.cached(QByteArray("UPDATE " + table + " SET E2_1=?2, E2=?2, E1=?3 WHERE A1=?1"))
                 .bind(1, question.id)

@@ -96,7 +96,7 @@ public:
         add(Kind::Text, QString());
         add(Kind::Text, QString());
         for (const PaperRow &row : rows) {
-            add(Kind::Text, QStringLiteral("第%1题").arg(row.number));
+            add(Kind::Subheading, QStringLiteral("第%1题").arg(row.number));
             if (hasKeyLine(row.type))
                 add(Kind::Text, QStringLiteral("试题答案：") + row.key);
             if (!isBlankHtml(row.explanation)) {

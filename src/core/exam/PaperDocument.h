@@ -19,6 +19,7 @@ struct DocumentBlock
     enum class Kind {
         Title, // the paper's title
         Heading, // a section heading
+        Subheading, // a question's heading in the answers part ("第5题")
         Text, // a plain paragraph; an empty one is a blank line
         RichText, // HTML of a stem, body, explanation or article; `text` starts its first paragraph
         PageBreak,

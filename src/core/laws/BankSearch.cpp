@@ -52,13 +52,6 @@ const char *const TriggerNames[]
     = { "tab_ss_rule_ins", "tab_ss_rule_upd", "tab_ss_rule_del", "tab_ss_exer_ins", "tab_ss_exer_upd",
           "tab_ss_exer_del", "tab_ss_title_ins", "tab_ss_title_upd", "tab_ss_title_del" };
 
-QString startOf(const QString &plain)
-{
-    if (plain.size() <= BankSearch::StartLength)
-        return plain;
-    return plain.left(BankSearch::StartLength) + QStringLiteral("…");
-}
-
 } // namespace
 
 QStringList SearchResult::questionIds() const
@@ -214,8 +207,11 @@ Result<SearchResult> BankSearch::find(const QString &phrase, int limit)
             QString title = articles.text(2);
             while (!title.isEmpty() && title.back().isSpace())
                 title.chop(1);
+            // The title whole, with the phrase marked when the title holds it.
+            const int whole = int(title.size());
+            const TextExcerpt marked = excerptAround(title, phrase, whole, whole);
             result.articles.append(SearchHit { SearchHit::Kind::Article, articles.text(0), articles.text(1),
-                articles.text(3).trimmed(), title });
+                articles.text(3).trimmed(), title, marked.matchStart, marked.matchLength });
         }
 
         // A stem found lists each question of its case; the start shown is the stem's.
@@ -248,7 +244,7 @@ Result<SearchResult> BankSearch::find(const QString &phrase, int limit)
             }
             if (ids.isEmpty())
                 continue;
-            const QString start = startOf(sourceText(kind, ref));
+            const TextExcerpt around = excerptAround(sourceText(kind, ref), phrase, LeadLength, StartLength);
             for (const auto &[id, chapter] : ids) {
                 if (listed.contains(id))
                     continue;
@@ -257,8 +253,8 @@ Result<SearchResult> BankSearch::find(const QString &phrase, int limit)
                     return result;
                 }
                 listed.insert(id);
-                result.questions.append(
-                    SearchHit { SearchHit::Kind::Question, id, QString(), chapter.trimmed(), start });
+                result.questions.append(SearchHit { SearchHit::Kind::Question, id, QString(),
+                    chapter.trimmed(), around.text, around.matchStart, around.matchLength });
             }
         }
         result.moreQuestions = found.size() > limit;

@@ -13,7 +13,7 @@ namespace vorlane {
 class Database;
 
 // One place a phrase was found: an article (its law and title) or a question (its chapter and
-// the start of its text).
+// the words around the phrase, so that hits of one topic do not all read alike).
 struct SearchHit
 {
     enum class Kind { Article, Question };
@@ -21,7 +21,10 @@ struct SearchHit
     QString key; // ftid or A1
     QString lawId; // articles: the law to open
     QString place; // the law's or the chapter's name
-    QString text; // the article's title or the start of the question
+    QString text; // the article's title, or the question's text around the phrase
+    // Where the phrase stands in `text`: -1 when it is not there to mark (an article's title).
+    qsizetype matchStart = -1;
+    qsizetype matchLength = 0;
 };
 
 struct SearchResult
@@ -55,8 +58,10 @@ public:
     // Finds the phrase; at most `limit` articles and `limit` questions are listed.
     Result<SearchResult> find(const QString &phrase, int limit = DefaultLimit);
 
-    // How many characters of a question's text a hit shows.
+    // How many characters of a question's text a hit shows, and how many of them come before
+    // the phrase.
     static constexpr int StartLength = 40;
+    static constexpr int LeadLength = 12;
 
 private:
     void createTables();

@@ -1,6 +1,8 @@
 #include "core/laws/SearchText.h"
 
 #include <QHash>
+#include <QList>
+#include <QStringList>
 
 namespace vorlane {
 
@@ -172,6 +174,55 @@ QString phraseQuery(const QString &phrase)
     if (tokens.isEmpty())
         return {};
     return QLatin1Char('"') + tokens + QLatin1Char('"');
+}
+
+TextExcerpt excerptAround(const QString &plain, const QString &phrase, int before, int length)
+{
+    // Each searchable character of the text with where it stands, folded as the index folds it.
+    struct Token
+    {
+        QString folded;
+        qsizetype start = 0;
+        qsizetype end = 0;
+    };
+    QList<Token> tokens;
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        const qsizetype start = i;
+        if (plain.at(i).isHighSurrogate() && i + 1 < plain.size() && plain.at(i + 1).isLowSurrogate())
+            ++i;
+        // A character may fold to several tokens (NFKC of "㎏" is "kg"); each stands where it does.
+        const QStringList folded = searchTokens(plain.mid(start, i + 1 - start))
+                                       .toCaseFolded()
+                                       .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString &token : folded)
+            tokens.append({ token, start, i + 1 });
+    }
+    const QStringList wanted
+        = searchTokens(phrase).toCaseFolded().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+
+    TextExcerpt excerpt;
+    qsizetype matchStart = -1;
+    qsizetype matchEnd = -1;
+    for (qsizetype t = 0; !wanted.isEmpty() && t + wanted.size() <= tokens.size() && matchStart < 0; ++t) {
+        bool same = true;
+        for (qsizetype w = 0; w < wanted.size() && same; ++w)
+            same = tokens.at(t + w).folded == wanted.at(w);
+        if (same) {
+            matchStart = tokens.at(t).start;
+            matchEnd = tokens.at(t + wanted.size() - 1).end;
+        }
+    }
+    const qsizetype from = matchStart < 0 ? 0 : qMax<qsizetype>(0, matchStart - before);
+    const qsizetype to = qMin(plain.size(), qMax(from + length, matchEnd));
+    const QString ellipsis = QStringLiteral("…");
+    const bool cutAhead = from > 0;
+    excerpt.text = (cutAhead ? ellipsis : QString()) + plain.mid(from, to - from)
+        + (to < plain.size() ? ellipsis : QString());
+    if (matchStart >= 0) {
+        excerpt.matchStart = matchStart - from + (cutAhead ? ellipsis.size() : 0);
+        excerpt.matchLength = matchEnd - matchStart;
+    }
+    return excerpt;
 }
 
 } // namespace vorlane

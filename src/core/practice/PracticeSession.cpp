@@ -219,6 +219,16 @@ Status PracticeSession::reloadQuestion(int position)
     }
 }
 
+PracticeSession::WindowTally PracticeSession::windowTally() const
+{
+    WindowTally tally;
+    for (const PracticeQuestion &q : m_rows) {
+        tally.answered += q.answeredInWindow();
+        tally.right += q.answeredInWindow() && q.rightInWindow();
+    }
+    return tally;
+}
+
 IndicatorState PracticeSession::indicatorState(int position) const
 {
     const PracticeQuestion &q = at(position);
@@ -278,8 +288,8 @@ Result<RecordOutcome> PracticeSession::recordAnswer(int position, const QString 
             outcome.kind = RecordOutcome::Counted;
             Transaction transaction(m_db);
             writeCountedAnswer(m_db, m_clock,
-                { updated.id, updated.chapterCode, updated.examPoints(), answer, effect, seconds, m_place,
-                    0 });
+                { updated.id, updated.typeId, updated.chapterCode, updated.examPoints(), answer, effect,
+                    seconds, m_place, 0 });
             transaction.commit();
             break;
         }

@@ -126,6 +126,14 @@ public:
     Status markTimeUp(int position);
     Result<QuestionBody> loadBody(const QString &questionId);
 
+    // The questions of the whole list answered in this window, and how many of those rightly.
+    struct WindowTally
+    {
+        int answered = 0;
+        int right = 0;
+    };
+    WindowTally windowTally() const;
+
     // Adds the window's elapsed time ("h:mm:ss") to today's log and recomputes the averages.
     Status finish(const QString &elapsedTime);
 

@@ -40,6 +40,14 @@ QuestionListQuery QuestionListQuery::questions(const QStringList &ids)
     return query;
 }
 
+QuestionListQuery QuestionListQuery::favourites(const QString &codePrefix)
+{
+    QuestionListQuery query;
+    query.kind = Kind::Favourites;
+    query.code = codePrefix;
+    return query;
+}
+
 PracticeListQuery composeQuestionList(const QuestionListQuery &query)
 {
     switch (query.kind) {
@@ -66,6 +74,12 @@ PracticeListQuery composeQuestionList(const QuestionListQuery &query)
                 + QLatin1String(") order by a10, xx is null, xx, a1"),
             values };
     }
+    case QuestionListQuery::Kind::Favourites:
+        // substr, not LIKE: the code is compared as it is, with no wildcard in it.
+        return { ArticleColumns
+                + QLatin1String("where a1 in (select A1 from tab_fav) and substr(a10, 1, length(?1)) = ?1 "
+                                "order by a10, xx is null, xx, a1"),
+            { query.code } };
     }
     return {};
 }

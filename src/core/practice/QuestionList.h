@@ -18,11 +18,11 @@ struct PracticeListQuery
 enum class PracticeMode { NewQuestions = 1, WrongQuestions = 2, ReviewQuestions = 3 };
 
 // Which questions the next practice window lists, as a value: a chapter's list in one of the
-// three modes, the questions that test one article, or questions named one by one (the
-// bank search). Core turns it into a statement with every value bound.
+// three modes, the questions that test one article, questions named one by one (the bank
+// search), or the favourites under a catalogue row. Core turns it into a statement with every value bound.
 struct QuestionListQuery
 {
-    enum class Kind { None, Chapter, Article, Questions };
+    enum class Kind { None, Chapter, Article, Questions, Favourites };
 
     Kind kind = Kind::None;
     PracticeMode mode = PracticeMode::NewQuestions;
@@ -36,6 +36,8 @@ struct QuestionListQuery
     // At most MaxQuestionIds are kept: the statement binds each one.
     static QuestionListQuery questions(const QStringList &ids);
     static constexpr int MaxQuestionIds = 500;
+    // The questions marked 收藏 whose chapter begins with the code (a subject's "1" lists all of it).
+    static QuestionListQuery favourites(const QString &codePrefix);
 
     bool isEmpty() const { return kind == Kind::None; }
     friend bool operator==(const QuestionListQuery &, const QuestionListQuery &) = default;

@@ -22,6 +22,11 @@ void fillStudyHistory(Database &db)
     study::fillHistoryFromAnswers(db);
 }
 
+const char FavouritesStepSql[]
+    = "CREATE TABLE IF NOT EXISTS tab_fav (A1 TEXT PRIMARY KEY, D1 TEXT);"
+      "CREATE TABLE IF NOT EXISTS tab_setting (name TEXT PRIMARY KEY, value TEXT);"
+      "CREATE TABLE IF NOT EXISTS tab_recite (C1 TEXT COLLATE NOCASE PRIMARY KEY, A1 TEXT);";
+
 // Forward only: a step, once released, is never changed or removed.
 constexpr Migration Migrations[] = {
     { 1, "" }, // the tables as every bank so far has them; the number is set for the first time
@@ -32,9 +37,9 @@ constexpr Migration Migrations[] = {
         "0);" },
     // Every counted answer and the memory state of every answered question (the study engine).
     { 3, bank::StudyTablesSql, fillStudyHistory },
-    // PLACEHOLDER for step 4 (favourites, display settings, recitation), which lands from its own
-    // branch; this empty entry only keeps the numbering whole until then.
-    { 4, "" },
+    // The candidate's own marks: favourite questions, the display settings and where recitation
+    // stopped in each chapter. Rows of the candidate's, so an upgrade merge never touches them.
+    { 4, FavouritesStepSql },
     // The forecast of every generated paper, to be set beside its score.
     { 5, bank::ForecastTablesSql },
 };

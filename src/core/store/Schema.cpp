@@ -132,6 +132,21 @@ CREATE TABLE tab_sitting (
   subject INTEGER,
   used    INTEGER DEFAULT 0
 );
+
+CREATE TABLE tab_fav (
+  A1  TEXT PRIMARY KEY,
+  D1  TEXT
+);
+
+CREATE TABLE tab_setting (
+  name   TEXT PRIMARY KEY,
+  value  TEXT
+);
+
+CREATE TABLE tab_recite (
+  C1  TEXT COLLATE NOCASE PRIMARY KEY,
+  A1  TEXT
+);
 )sql";
 
 } // namespace
@@ -165,8 +180,12 @@ CREATE TABLE IF NOT EXISTS tab_memory (
   last     TEXT,
   reviews  INTEGER,
   lapses   INTEGER,
-  due      TEXT
+  due      TEXT,
+  type     INTEGER,
+  chapter  TEXT
 );
+-- The few voided questions, which the day's list leaves out without reading every row.
+CREATE INDEX IF NOT EXISTS ix_answ_voided ON tab_answ(A1) WHERE F1=1;
 )sql";
 
 // One row per generated paper, kept after its paper is deleted or dropped below the pass mark.

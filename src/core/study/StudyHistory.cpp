@@ -42,19 +42,23 @@ StoredMemory readStored(Statement &rows, int first)
     m.reviews = int(rows.integer(first + 3));
     m.lapses = int(rows.integer(first + 4));
     m.dueDay = dayNumber(rows.text(first + 5));
+    m.type = int(rows.integer(first + 6));
+    m.chapter = rows.text(first + 7);
     return m;
 }
 
 void writeOne(Statement &insert, const QString &id, const StoredMemory &m)
 {
     insert.bindAll({ id, m.state.stability, m.state.difficulty, dayText(m.lastDay), m.reviews, m.lapses,
-        dayText(m.dueDay) });
+        dayText(m.dueDay), m.type, m.chapter });
     insert.exec();
     insert.reset();
 }
 
-constexpr char InsertMemory[] = "INSERT OR REPLACE INTO tab_memory (A1, S, D, last, reviews, lapses, due) "
-                                "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)";
+constexpr char InsertMemory[]
+    = "INSERT OR REPLACE INTO tab_memory (A1, S, D, last, reviews, lapses, due, type, "
+      "chapter) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)";
+constexpr char MemoryColumns[] = "S, D, last, reviews, lapses, due, type, chapter";
 
 } // namespace
 
@@ -95,7 +99,7 @@ bool StoredMemory::sameAs(const StoredMemory &other) const
     const auto near = [](double a, double b) { return std::abs(a - b) <= 1e-9 * std::max(1.0, std::abs(a)); };
     return near(state.stability, other.state.stability) && near(state.difficulty, other.state.difficulty)
         && lastDay == other.lastDay && reviews == other.reviews && lapses == other.lapses
-        && dueDay == other.dueDay;
+        && dueDay == other.dueDay && type == other.type && chapter == other.chapter;
 }
 
 void recordReview(Database &db, const HistoryEntry &entry, const MemoryModel &model)
@@ -110,13 +114,17 @@ void recordReview(Database &db, const HistoryEntry &entry, const MemoryModel &mo
 
     StoredMemory before;
     {
-        Statement stored = db.cached("SELECT S, D, last, reviews, lapses, due FROM tab_memory WHERE A1=?1");
+        Statement stored
+            = db.cached(QByteArray(QByteArray("SELECT ") + MemoryColumns + " FROM tab_memory WHERE A1=?1"));
         stored.bind(1, entry.questionId);
         if (stored.next())
             before = readStored(stored, 0);
     }
+    StoredMemory after = before.reviewed(entry.at.date().toJulianDay(), rating, model);
+    after.type = entry.type;
+    after.chapter = entry.chapter;
     Statement insert = db.cached(InsertMemory);
-    writeOne(insert, entry.questionId, before.reviewed(entry.at.date().toJulianDay(), rating, model));
+    writeOne(insert, entry.questionId, after);
 }
 
 QHash<QString, StoredMemory> memoryFromHistory(Database &db, const MemoryModel &model)
@@ -132,14 +140,24 @@ QHash<QString, StoredMemory> memoryFromHistory(Database &db, const MemoryModel &
         StoredMemory &state = states[rows.text(0)];
         state = state.reviewed(day, Rating(grade), model);
     }
+    // From the type index alone: the rows themselves are not read.
+    Statement questions
+        = db.prepare(QStringLiteral("SELECT A1, A13, A10 FROM tab_answ INDEXED BY ix_answ_type"));
+    while (questions.next()) {
+        const auto found = states.find(questions.text(0));
+        if (found == states.end())
+            continue;
+        found->type = int(questions.integer(1));
+        found->chapter = questions.text(2);
+    }
     return states;
 }
 
 QHash<QString, StoredMemory> storedMemory(Database &db)
 {
     QHash<QString, StoredMemory> states;
-    Statement rows
-        = db.prepare(QStringLiteral("SELECT A1, S, D, last, reviews, lapses, due FROM tab_memory"));
+    Statement rows = db.prepare(
+        QStringLiteral("SELECT A1, ") + QLatin1String(MemoryColumns) + QStringLiteral(" FROM tab_memory"));
     while (rows.next())
         states.insert(rows.text(0), readStored(rows, 1));
     return states;
@@ -177,6 +195,7 @@ QStringList fillHistoryFromAnswers(Database &db, const MemoryModel &model)
         + QLatin1String(Answered));
     Statement filled
         = db.prepare(QStringLiteral("SELECT at, rating FROM tab_history WHERE A1=?1 ORDER BY id"));
+    Statement question = db.prepare(QStringLiteral("SELECT A13, A10 FROM tab_answ WHERE A1=?1"));
     Statement insert = db.prepare(QString::fromLatin1(InsertMemory));
     for (const QString &id : std::as_const(ids)) {
         StoredMemory state;
@@ -184,6 +203,12 @@ QStringList fillHistoryFromAnswers(Database &db, const MemoryModel &model)
         while (filled.next())
             state = state.reviewed(dayNumber(filled.text(0)), Rating(filled.integer(1)), model);
         filled.reset();
+        question.bind(1, id);
+        if (question.next()) {
+            state.type = int(question.integer(0));
+            state.chapter = question.text(1);
+        }
+        question.reset();
         writeOne(insert, id, state);
     }
     return ids;

@@ -21,6 +21,8 @@ enum class AnswerPlace { Practice, Article, Exam };
 struct HistoryEntry
 {
     QString questionId;
+    int type = 0; // the question's A13 and A10, kept with its memory for the day's list
+    QString chapter;
     QDateTime at; // local time
     QString answer;
     bool right = false;
@@ -39,6 +41,10 @@ struct StoredMemory
     int reviews = 0;
     int lapses = 0; // Again after the first review
     qint64 dueDay = 0;
+    // The question's type and chapter (A13, A10): the day's list weighs a question by them
+    // without reading its row.
+    int type = 0;
+    QString chapter;
 
     // The state after one more review on day.
     StoredMemory reviewed(qint64 day, Rating rating, const MemoryModel &model) const;
@@ -53,7 +59,8 @@ QString dayText(qint64 dayNumber);
 // transaction (the one recording the answer with its counters). Raises StoreError.
 void recordReview(Database &db, const HistoryEntry &entry, const MemoryModel &model = MemoryModel());
 
-// Every question's memory state as its history in tab_history makes it (rows in id order).
+// Every question's memory state as its history in tab_history makes it (rows in id order),
+// with its type and chapter as tab_answ has them.
 QHash<QString, StoredMemory> memoryFromHistory(Database &db, const MemoryModel &model = MemoryModel());
 // tab_memory as stored.
 QHash<QString, StoredMemory> storedMemory(Database &db);

@@ -7,6 +7,7 @@
 #include "core/store/StoreError.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 #include <tuple>
@@ -15,8 +16,8 @@ namespace vorlane::study {
 
 namespace {
 
-// Questions whose recall is above the target on every day until the exam are not read
-// further: the list and the chart need only the others.
+// What the list is built from. Questions whose recall is above the target on every day until
+// the exam are not kept: the list needs only the others (the chart needs every state).
 struct Loaded
 {
     PoolWeights weights;
@@ -48,39 +49,49 @@ Loaded load(Database &db, const QDate &today, bool keepStates)
     // The memory table alone first: a state not yet below the target, nor below it on the
     // exam day, cannot be on the list, and its question's row need not be read.
     const MemoryModel model;
-    QList<QString> candidates;
-    QList<StoredMemory> candidateStates;
+    QSet<QString> voided;
     {
         Statement rows
-            = db.prepare(QStringLiteral("SELECT A1, S, D, last, reviews, lapses, due FROM tab_memory"));
-        while (rows.next()) {
-            StoredMemory m;
-            m.state.stability = rows.real(1);
-            m.state.difficulty = rows.real(2);
-            m.lastDay = dayNumber(rows.text(3));
-            m.reviews = int(rows.integer(4));
-            m.lapses = int(rows.integer(5));
-            m.dueDay = dayNumber(rows.text(6));
-            if (m.state.isNew() || m.lastDay == 0)
-                continue;
-            if (keepStates)
-                loaded.states.push_back(m);
-            const qint64 horizon = input.examDay ? input.examDay : input.today;
-            if (model.recall(double(horizon - m.lastDay), m.state.stability) >= input.retention)
-                continue;
-            candidates << rows.text(0);
-            candidateStates << m;
-        }
+            = db.prepare(QStringLiteral("SELECT A1 FROM tab_answ INDEXED BY ix_answ_voided WHERE F1=1"));
+        while (rows.next())
+            voided.insert(rows.text(0));
     }
-    Statement question = db.cached("SELECT A13, A10, coalesce(F1,0) FROM tab_answ WHERE A1=?1");
-    for (qsizetype i = 0; i < candidates.size(); ++i) {
-        question.bind(1, candidates.at(i));
-        if (question.next() && question.integer(2) != 1) {
-            loaded.seen.push_back({ int(loaded.seenIds.size()),
-                loaded.weights.weightOf(int(question.integer(0)), question.text(1)), candidateStates.at(i) });
-            loaded.seenIds << candidates.at(i);
-        }
-        question.reset();
+    // Weights by type and the chapter's first two characters, looked up once per pool.
+    QHash<qint64, double> weightCache;
+    const auto weightOf = [&](int type, const QString &chapter) {
+        const auto at
+            = [&](qsizetype i) { return i < chapter.size() ? chapter.at(i).toUpper().unicode() : 0; };
+        const qint64 key = (qint64(type) << 32) | (qint64(at(0)) << 16) | at(1);
+        const auto found = weightCache.constFind(key);
+        if (found != weightCache.cend())
+            return *found;
+        return *weightCache.insert(key, loaded.weights.weightOf(type, chapter));
+    };
+    Statement rows = db.prepare(
+        QStringLiteral("SELECT A1, S, D, last, reviews, lapses, due, type, chapter FROM tab_memory"));
+    const qint64 horizon = input.examDay ? input.examDay : input.today;
+    while (rows.next()) {
+        StoredMemory m;
+        m.state.stability = rows.real(1);
+        m.lastDay = dayNumber(rows.text(3));
+        if (m.state.isNew() || m.lastDay == 0)
+            continue;
+        m.state.difficulty = rows.real(2);
+        if (keepStates)
+            loaded.states.push_back(m);
+        // Above the target on the exam day (or today) it cannot be on the list.
+        if (model.recall(double(horizon - m.lastDay), m.state.stability) >= input.retention)
+            continue;
+        const QString id = rows.text(0);
+        if (voided.contains(id))
+            continue;
+        m.reviews = int(rows.integer(4));
+        m.lapses = int(rows.integer(5));
+        m.dueDay = dayNumber(rows.text(6));
+        m.type = int(rows.integer(7));
+        m.chapter = rows.text(8);
+        loaded.seen.push_back({ int(loaded.seenIds.size()), weightOf(m.type, m.chapter), m });
+        loaded.seenIds << id;
     }
 
     // Never-answered questions per pool, from the index that holds only them (a voided one

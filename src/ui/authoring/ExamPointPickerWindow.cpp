@@ -1,5 +1,7 @@
 #include "ui/authoring/ExamPointPickerWindow.h"
 
+#include "ui/shell/Theme.h"
+
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
 
@@ -16,12 +18,12 @@ namespace vorlane::ui {
 
 namespace {
 
-QLabel *pageTitle(const QString &text, QWidget *parent)
+QLabel *pageTitle(const QString &text, const char *name, QWidget *parent)
 {
     auto *title = new QLabel(text, parent);
+    title->setObjectName(QLatin1String(name));
     title->setAlignment(Qt::AlignCenter);
-    QFont font = title->font();
-    font.setPointSize(font.pointSize() + 4);
+    QFont font = enlargedFont(title->font(), 5);
     font.setBold(true);
     title->setFont(font);
     return title;
@@ -86,7 +88,7 @@ void ExamPointPickerWindow::buildSelectionPage(QWidget *page)
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(pageTitle(tr("考 点 选 择"), page));
+    layout->addWidget(pageTitle(tr("考 点 选 择"), "pickerTitle", page));
     auto *lawRow = new QHBoxLayout;
     lawRow->addWidget(new QLabel(tr("考点："), page));
     lawRow->addWidget(m_laws, 1);
@@ -110,7 +112,7 @@ void ExamPointPickerWindow::buildUsagePage(QWidget *page)
     close->setObjectName(QStringLiteral("usageCloseButton"));
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(page);
-    layout->addWidget(pageTitle(tr("使 用 说 明"), page));
+    layout->addWidget(pageTitle(tr("使 用 说 明"), "pickerHelpTitle", page));
     layout->addWidget(m_usage, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -108,11 +108,20 @@ void ImportPreviewWindow::fillTable()
                 item->setForeground(bad);
             if (column == BodyColumn)
                 item->setToolTip(plainToolTip(cells.value(2)));
+            if (column == ReasonColumn)
+                item->setToolTip(plainToolTip(texts.at(column)));
             m_table->setItem(row, column, item);
         }
     }
-    m_table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setSectionResizeMode(BodyColumn, QHeaderView::Stretch);
+    QHeaderView *header = m_table->horizontalHeader();
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(BodyColumn, QHeaderView::Stretch);
+    // A long reason took the whole width and left the question four characters: it gets at
+    // most a third, the rest of it in its tooltip.
+    m_table->resizeColumnToContents(ReasonColumn);
+    header->setSectionResizeMode(ReasonColumn, QHeaderView::Interactive);
+    const int third = width() / 3;
+    header->resizeSection(ReasonColumn, qMin(header->sectionSize(ReasonColumn), third));
 }
 
 bool ImportPreviewWindow::importGoodRows()

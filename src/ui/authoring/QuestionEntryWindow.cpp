@@ -1,5 +1,7 @@
 #include "ui/authoring/QuestionEntryWindow.h"
 
+#include "ui/shell/Theme.h"
+
 #include "core/AppState.h"
 #include "core/authoring/UserQuestionId.h"
 #include "ui/authoring/ExamPointPickerWindow.h"
@@ -50,9 +52,8 @@ void QuestionEntryWindow::buildControls()
 {
     m_title = new QLabel(tr("试题录入 [") + m_chapterName + u']', this);
     m_title->setObjectName(QStringLiteral("entryTitle"));
-    QFont titleFont = m_title->font();
+    QFont titleFont = enlargedFont(m_title->font(), 4);
     titleFont.setBold(true);
-    titleFont.setPointSize(titleFont.pointSize() + 3);
     m_title->setFont(titleFont);
     m_bodyLabel = new QLabel(tr("试题内容："), this);
     m_explanationLabel = new QLabel(tr("试题解析："), this);

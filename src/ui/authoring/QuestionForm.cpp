@@ -78,13 +78,19 @@ void QuestionForm::typeChosen(int index)
     if (index < 0 || index >= m_types.size())
         return;
     if (isSelfAssessedType(m_types.at(index))) {
+        if (m_count->value() > 1)
+            m_countBeforeLock = m_count->value();
         m_count->setValue(1);
         m_key->setText(QStringLiteral("1"));
         m_count->setEnabled(false);
         m_key->setEnabled(false);
-    } else if (m_kind == Kind::Entry) {
-        m_key->clear();
+        return;
     }
+    // A choice needs options: the one a self-assessed type left would read "（A～A）".
+    if (m_count->value() < 2)
+        m_count->setValue(m_countBeforeLock);
+    if (m_kind == Kind::Entry)
+        m_key->clear();
 }
 
 void QuestionForm::showType(int typeId, bool lockSelfAssessed)

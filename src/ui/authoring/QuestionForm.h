@@ -65,6 +65,7 @@ private:
     QList<QuestionType> m_types;
     ExamPointList m_points;
     QSpinBox *m_count = nullptr;
+    int m_countBeforeLock = 4; // the options a choice type gets back after a self-assessed one
     QLineEdit *m_key = nullptr;
     QComboBox *m_type = nullptr;
     QListWidget *m_list = nullptr;

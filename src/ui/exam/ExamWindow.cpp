@@ -9,6 +9,7 @@
 #include "core/exam/PaperGenerator.h"
 #include "core/exam/StoredPapers.h"
 #include "core/log/Logging.h"
+#include "core/practice/PracticeMarks.h"
 #include "ui/exam/ExamWidgets.h"
 #include "ui/exam/PaperExport.h"
 #include "ui/shell/ModalRunner.h"
@@ -17,6 +18,7 @@
 #include "ui/shell/UiContext.h"
 #include "ui/widgets/AnswerPanel.h"
 #include "ui/widgets/AnswerSlide.h"
+#include "ui/widgets/CommandKeys.h"
 #include "ui/widgets/PracticeToolWindows.h"
 
 #include <QApplication>
@@ -103,6 +105,8 @@ void ExamWindow::preparePaperView()
     m_answer->setEnabled(review);
     m_laws->setEnabled(review);
     m_export->setEnabled(review);
+    // Marked from the review, where the answers are known; a paper being sat has no place for it.
+    m_favourite->setVisible(review);
     m_pause->setVisible(!review);
     m_answerPanel->setEnabled(!review);
     setWindowTitle(review ? tr("查阅试卷") : tr("正在答卷"));
@@ -169,6 +173,29 @@ void ExamWindow::selectRow(int row)
     showAnswerState();
     showQuestionText();
     updateVoidState();
+    updateFavouriteState();
+}
+
+void ExamWindow::updateFavouriteState()
+{
+    if (m_paper.isNew() || m_current < 1)
+        return;
+    const Result<bool> marked
+        = Favourites(m_context.db, m_context.clock).contains(m_paper.question(m_current).id);
+    m_favourite->setText(marked && *marked ? tr("取消收藏") : tr("收藏"));
+}
+
+void ExamWindow::toggleFavourite()
+{
+    if (m_paper.isNew() || m_current < 1)
+        return;
+    const Result<bool> marked
+        = Favourites(m_context.db, m_context.clock).toggle(m_paper.question(m_current).id);
+    if (!marked) {
+        fail(marked.reason());
+        return;
+    }
+    m_favourite->setText(*marked ? tr("取消收藏") : tr("收藏"));
 }
 
 void ExamWindow::showAnswerState()
@@ -363,9 +390,12 @@ bool ExamWindow::gradePaper(const QString &elapsed)
 void ExamWindow::closeReview()
 {
     if (m_belowPassMark) {
-        // Said before the paper goes, so the user can still look at it once more.
-        m_context.prompt.ask(tr("提示"), tr("本试卷成绩低于及格分数，关闭后将不予保存。"),
-            PromptDialog::Single, PromptDialog::Information);
+        // Said before the paper goes, with a way back: the review may still be exported first.
+        const int answer = m_context.prompt.ask(tr("提示"),
+            tr("本试卷成绩低于及格分数，关闭后将不予保存。\n若要先生成文档，请按“取消”返回。"),
+            PromptDialog::OkCancel, PromptDialog::Information);
+        if (answer == PromptDialog::Right)
+            return;
         m_paper.drop();
     }
     finish();
@@ -520,6 +550,8 @@ void ExamWindow::showDesktop()
 
 void ExamWindow::keyPressEvent(QKeyEvent *event)
 {
+    if (pressFocusedButton(this, event->key()))
+        return;
     int option = -1;
     switch (panelKeyAction(m_answerPanel->page(), event->key(), &option)) {
     case PanelKey::Previous:

@@ -74,6 +74,8 @@ private:
     void showQuestionText();
     bool saveCurrent(bool updatePicture);
     void updateVoidState();
+    // "收藏"/"取消收藏" of the review's question, from the bank's marks.
+    void updateFavouriteState();
 
     void submit();
     void timeUp();
@@ -87,6 +89,7 @@ private:
     void openNote();
     void openExamPoints();
     void toggleVoid();
+    void toggleFavourite();
     void showVoided(bool voided);
     void keepOnRecord(const Status &kept);
     void showDesktop();
@@ -131,6 +134,7 @@ private:
     QPushButton *m_answer = nullptr;
     QPushButton *m_laws = nullptr;
     QPushButton *m_export = nullptr;
+    QPushButton *m_favourite = nullptr;
     QPushButton *m_void = nullptr;
     QPushButton *m_settings = nullptr;
     QPushButton *m_desktop = nullptr;

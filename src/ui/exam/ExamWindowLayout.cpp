@@ -103,6 +103,7 @@ void ExamWindow::buildWidgets()
     m_settings = makeButton(tr("设置"), "examSettings", this);
     m_desktop = makeButton(tr("桌面"), "examDesktop", this);
     m_pause = makeButton(tr("暂停考试"), "examPause", this);
+    m_favourite = makeButton(tr("收藏"), "examFavourite", this);
     // Every command has a key, as in the practice window; Backspace, Enter and the letters stay
     // the answer panel's.
     addCommandKey(m_previous, QKeySequence(Qt::Key_PageUp));
@@ -115,6 +116,7 @@ void ExamWindow::buildWidgets()
     addCommandKey(m_void, QKeySequence(Qt::Key_F7));
     addCommandKey(m_settings, QKeySequence(Qt::Key_F8));
     addCommandKey(m_pause, QKeySequence(Qt::Key_F9));
+    addCommandKey(m_favourite, QKeySequence(Qt::Key_F10));
     m_close->setToolTip(tr("关闭（Esc）"));
 
     m_timePages = new QStackedWidget(this);
@@ -212,6 +214,7 @@ void ExamWindow::buildWidgets()
     boardTools->addWidget(m_settings);
     boardTools->addWidget(m_desktop);
     boardColumn->addLayout(boardTools);
+    boardColumn->addWidget(m_favourite);
     boardColumn->addWidget(m_timePages);
     boardColumn->addWidget(m_board, 0, Qt::AlignHCenter);
     boardColumn->addStretch();
@@ -256,6 +259,7 @@ void ExamWindow::buildWidgets()
     connect(m_diagnosis, &QPushButton::clicked, this, [this] {
         m_context.open.paperDiagnosis(m_context, this, m_context.state.examSubject, m_paper.identity().table);
     });
+    connect(m_favourite, &QPushButton::clicked, this, &ExamWindow::toggleFavourite);
     connect(m_desktop, &QPushButton::clicked, this, &ExamWindow::showDesktop);
     connect(m_settings, &QPushButton::clicked, this,
         [this] { m_context.open.systemSettings(m_context, this, false); });

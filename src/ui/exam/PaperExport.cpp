@@ -16,8 +16,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace vorlane::ui {
 
@@ -46,34 +50,61 @@ PaperExporter::PaperExporter(UiContext &context, QWidget *parent)
 {
 }
 
-QStringList PaperExporter::contentFilters()
+QStringList PaperExporter::contentCaptions()
 {
-    return { QObject::tr("含答案 (*.docx)"), QObject::tr("不含答案 (*.docx)"), QObject::tr("错题 (*.docx)") };
+    return { QObject::tr("整套试卷（含答案）"), QObject::tr("只有题目（不含答案）"),
+        QObject::tr("只含错题") };
+}
+
+std::optional<exam::ExportContent> PaperExporter::askContent()
+{
+    // The three contents as buttons of their own: hidden among the file types of a save
+    // dialog, a newcomer never found 不含答案 or 错题.
+    QDialog dialog(m_parent);
+    dialog.setObjectName(QStringLiteral("exportContentDialog"));
+    dialog.setWindowTitle(QObject::tr("生成文档"));
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(new QLabel(QObject::tr("要生成哪一种文档？"), &dialog));
+    const char *names[] = { "exportWithAnswers", "exportWithoutAnswers", "exportWrongOnly" };
+    const QStringList captions = contentCaptions();
+    for (int i = 0; i < 3; ++i) {
+        auto *button = new QPushButton(captions.at(i), &dialog);
+        button->setObjectName(QLatin1String(names[i]));
+        button->setMinimumHeight(30);
+        QObject::connect(
+            button, &QPushButton::clicked, &dialog, [&dialog, i] { dialog.done(QDialog::Accepted + 1 + i); });
+        layout->addWidget(button);
+    }
+    auto *cancel = new QPushButton(QObject::tr("取消"), &dialog);
+    cancel->setObjectName(QStringLiteral("exportCancel"));
+    QObject::connect(cancel, &QPushButton::clicked, &dialog, &QDialog::reject);
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(cancel);
+    layout->addLayout(row);
+    const int chosen = m_context.modal.run(dialog) - QDialog::Accepted - 1;
+    if (chosen < 0 || chosen > 2)
+        return std::nullopt;
+    return Contents[chosen];
 }
 
 std::optional<ExportTarget> PaperExporter::askTarget(const exam::PaperIdentity &paper)
 {
+    const std::optional<exam::ExportContent> content = askContent();
+    if (!content)
+        return std::nullopt;
     QFileDialog dialog(m_parent, QObject::tr("生成文档"), documentsFolder());
     dialog.setObjectName(QStringLiteral("examExportDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("docx"));
-    const QStringList filters = contentFilters();
-    dialog.setNameFilters(filters);
-    dialog.selectNameFilter(filters.first());
-    dialog.selectFile(exam::suggestedDocumentName(paper.title, Contents[0]));
+    dialog.setNameFilter(QObject::tr("Word 文档 (*.docx)"));
     // The suggested name follows the content chosen, so the three documents of a paper do not
     // overwrite each other.
-    QObject::connect(
-        &dialog, &QFileDialog::filterSelected, &dialog, [&dialog, &filters, &paper](const QString &filter) {
-            const qsizetype index = filters.indexOf(filter);
-            if (index >= 0)
-                dialog.selectFile(exam::suggestedDocumentName(paper.title, Contents[index]));
-        });
+    dialog.selectFile(exam::suggestedDocumentName(paper.title, *content));
     if (m_context.modal.run(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    const qsizetype index = qMax<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter()));
-    return ExportTarget { dialog.selectedFiles().first(), Contents[index] };
+    return ExportTarget { dialog.selectedFiles().first(), *content };
 }
 
 bool PaperExporter::exportPaper(const exam::PaperIdentity &paper, int subject)

@@ -20,7 +20,8 @@ struct ExportTarget
     exam::ExportContent content = exam::ExportContent::WithAnswers;
 };
 
-// "生成文档" of the exam window's review: asks where to write the paper and what to put in it,
+// "生成文档" of the exam window's review: asks what to put in the paper (a small box of three
+// buttons, "exportContentDialog"), then where to write it,
 // has core compose it and the document writer write it, then opens it in the desktop's default
 // program. Every failure is reported in the message box; the exam window stays usable.
 class PaperExporter
@@ -32,13 +33,15 @@ public:
     bool exportPaper(const exam::PaperIdentity &paper, int subject);
 
     // Test hook: documents are handed to this opener instead of the desktop (false: nothing
-    // opens them). The save dialog ("examExportDialog") is run through the modal runner.
+    // opens them). Both boxes (the contents, then the save dialog "examExportDialog") are run
+    // through the modal runner.
     void setDocumentOpener(std::function<bool(const QString &)> opener) { m_open = std::move(opener); }
 
-    // The save dialog's choices, in the order it lists them.
-    static QStringList contentFilters();
+    // The contents offered, in the order of exam::ExportContent.
+    static QStringList contentCaptions();
 
 private:
+    std::optional<exam::ExportContent> askContent();
     std::optional<ExportTarget> askTarget(const exam::PaperIdentity &paper);
 
     UiContext &m_context;

@@ -1,8 +1,13 @@
 #include "ui/laws/BankSearchWindow.h"
 
 #include "core/AppState.h"
+#include "ui/shell/Theme.h"
 #include "ui/shell/UiContext.h"
 #include "ui/widgets/RichTextViews.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QStyledItemDelegate>
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -16,6 +21,58 @@ namespace vorlane::ui {
 namespace {
 
 constexpr int HitRole = Qt::UserRole;
+// Where the phrase stands in the text of the column: QPoint(start, length).
+constexpr int MarkRole = Qt::UserRole + 1;
+
+// Draws a hit's text with the phrase found in it marked (bold, in the accent colour), so that
+// the eye finds it in each row.
+class MarkedTextDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QPoint mark = index.data(MarkRole).toPoint();
+        QStyleOptionViewItem item(option);
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        if (index.data(MarkRole).isNull() || mark.x() < 0 || mark.y() <= 0
+            || mark.x() + mark.y() > text.size()) {
+            QStyledItemDelegate::paint(painter, option, index);
+            return;
+        }
+        item.text.clear();
+        const QWidget *widget = item.widget;
+        QStyle *style = widget ? widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &item, painter, widget);
+        const QRect area
+            = style->subElementRect(QStyle::SE_ItemViewItemText, &item, widget).adjusted(3, 0, -3, 0);
+        const bool selected = item.state & QStyle::State_Selected;
+        const QColor ink = item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text);
+        const QColor accent
+            = selected ? ink : (nightThemeActive() ? QColor(0xf0a070) : QColor(theme::Cinnabar));
+        QFont bold = item.font;
+        bold.setBold(true);
+        const QString parts[]
+            = { text.left(mark.x()), text.mid(mark.x(), mark.y()), text.mid(mark.x() + mark.y()) };
+        painter->save();
+        painter->setClipRect(area);
+        int x = area.left();
+        for (int i = 0; i < 3; ++i) {
+            const QFont &font = i == 1 ? bold : item.font;
+            painter->setFont(font);
+            painter->setPen(i == 1 ? accent : ink);
+            const QFontMetrics metrics(font);
+            const QString shown
+                = i == 2 ? metrics.elidedText(parts[i], Qt::ElideRight, area.right() - x) : parts[i];
+            painter->drawText(QRect(x, area.top(), area.right() - x + 1, area.height()),
+                Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+            x += metrics.horizontalAdvance(shown);
+        }
+        painter->restore();
+    }
+};
 
 QString groupTitle(const QString &name, qsizetype count, bool more)
 {
@@ -42,6 +99,7 @@ BankSearchWindow::BankSearchWindow(
     m_hits->header()->resizeSection(0, compact ? 260 : 300);
     m_hits->setRootIsDecorated(true);
     m_hits->setUniformRowHeights(true);
+    m_hits->setItemDelegateForColumn(1, new MarkedTextDelegate(m_hits));
 
     m_articleGroup = new QTreeWidgetItem(
         m_hits, { groupTitle(tr("法规条文"), m_result.articles.size(), m_result.moreArticles), QString() });
@@ -49,6 +107,7 @@ BankSearchWindow::BankSearchWindow(
         const SearchHit &hit = m_result.articles.at(i);
         auto *item = new QTreeWidgetItem(m_articleGroup, { hit.place, hit.text });
         item->setData(0, HitRole, i);
+        item->setData(1, MarkRole, QPoint(int(hit.matchStart), int(hit.matchLength)));
         item->setToolTip(0, plainToolTip(hit.place));
     }
     m_questionGroup = new QTreeWidgetItem(
@@ -57,6 +116,7 @@ BankSearchWindow::BankSearchWindow(
         const SearchHit &hit = m_result.questions.at(i);
         auto *item = new QTreeWidgetItem(m_questionGroup, { hit.place, hit.text });
         item->setData(0, HitRole, i);
+        item->setData(1, MarkRole, QPoint(int(hit.matchStart), int(hit.matchLength)));
         item->setToolTip(1, plainToolTip(hit.text));
     }
     for (QTreeWidgetItem *group : { m_articleGroup, m_questionGroup }) {

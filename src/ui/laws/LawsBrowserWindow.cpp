@@ -76,12 +76,13 @@ void LawsBrowserWindow::buildLayout()
 {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setStyleSheet(
-        QStringLiteral("QPushButton { color: black; padding: 0px; } QPushButton:hover { color: blue; }"
-                       "QPushButton:disabled { color: gray; }"
-                       "QLabel#lawsTitle { font-size: 18px; font-weight: bold; color: #1e3f61; }"));
+        QStringLiteral("QPushButton { color: palette(button-text); padding: 0px; }"
+                       "QPushButton:hover { color: palette(link); } QPushButton:disabled { color: gray; }"
+                       "QLabel#lawsTitle { font-size: 18px; font-weight: bold; color: palette(link); }"));
 
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("lawsTitle"));
+    m_title->setTextFormat(Qt::PlainText); // law names come from the bank
     m_title->setAlignment(Qt::AlignCenter);
     m_bankSearchEdit = new QLineEdit(this);
     m_bankSearchEdit->setObjectName(QStringLiteral("bankSearchEdit"));
@@ -111,7 +112,7 @@ void LawsBrowserWindow::buildLayout()
         [this](const QModelIndex &current) {
             // The hint repeats a name the column may cut.
             if (current.isValid() && current.row() < m_rows.size())
-                m_grid->setToolTip(m_rows.at(current.row()).name);
+                m_grid->setToolTip(plainToolTip(m_rows.at(current.row()).name));
         });
     m_pages->addWidget(m_grid);
 
@@ -384,11 +385,16 @@ void LawsBrowserWindow::practiseArticle()
 
 void LawsBrowserWindow::practise(const QString &noticeBoard, const QuestionListQuery &list)
 {
+    const QPoint shownAt = pos();
     const PracticeRequest request { PracticeKind::Article, list, noticeBoard };
     if (m_context.open.practice(m_context, this, request) == PracticeOutcome::NothingToPractise)
         notice(tr("恭喜你，习题已做完！"));
-    if (!isVisible())
+    if (!isVisible()) {
+        // Back where it was: a dialog shown again without a place is put where the window
+        // manager likes, not where the user left it.
+        move(shownAt);
         show();
+    }
 }
 
 void LawsBrowserWindow::back()

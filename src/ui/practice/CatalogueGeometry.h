@@ -13,7 +13,18 @@
 // is the same drawing a quarter larger, with a taller grid.
 namespace vorlane::ui::catalogue {
 
-enum Area { NewQuestions, WrongQuestions, ReviewQuestions, Settings, Close, Entry, Import, AreaCount };
+enum Area {
+    NewQuestions,
+    WrongQuestions,
+    ReviewQuestions,
+    Settings,
+    Close,
+    Entry,
+    Import,
+    Recite,
+    Favourites,
+    AreaCount
+};
 
 struct Geometry
 {
@@ -33,8 +44,10 @@ inline Geometry geometry(bool compact)
     // The grid and the totals fill the band between the title and the buttons: more rows, and
     // totals tall enough to read at a glance.
     const Geometry design { QSize(761, 480), QRect(25, 106, 600, 256), QRect(640, 106, 96, 256),
-        { QRect(114, 373, 69, 31), QRect(185, 373, 69, 31), QRect(255, 373, 69, 31), QRect(500, 376, 45, 24),
-            QRect(548, 376, 45, 24), QRect(325, 373, 69, 31), QRect(395, 373, 69, 31) } };
+        // 系统设置 and 关闭 are wide enough for four characters at a readable size.
+        { QRect(114, 373, 69, 31), QRect(185, 373, 69, 31), QRect(255, 373, 69, 31), QRect(474, 376, 58, 24),
+            QRect(536, 376, 58, 24), QRect(325, 373, 69, 31), QRect(395, 373, 69, 31), QRect(40, 373, 69, 31),
+            QRect(667, 373, 69, 31) } };
     if (compact)
         return design;
     const double f = 1.25;
@@ -55,7 +68,8 @@ inline QString areaCaption(int area)
     static const char *const captions[] = { QT_TRANSLATE_NOOP("CatalogueWindow", "练习新题"),
         QT_TRANSLATE_NOOP("CatalogueWindow", "错题重做"), QT_TRANSLATE_NOOP("CatalogueWindow", "习题重温"),
         QT_TRANSLATE_NOOP("CatalogueWindow", "系统设置"), QT_TRANSLATE_NOOP("CatalogueWindow", "关闭"),
-        QT_TRANSLATE_NOOP("CatalogueWindow", "试题录入"), QT_TRANSLATE_NOOP("CatalogueWindow", "导入试题") };
+        QT_TRANSLATE_NOOP("CatalogueWindow", "试题录入"), QT_TRANSLATE_NOOP("CatalogueWindow", "导入试题"),
+        QT_TRANSLATE_NOOP("CatalogueWindow", "背题"), QT_TRANSLATE_NOOP("CatalogueWindow", "我的收藏") };
     return QCoreApplication::translate("CatalogueWindow", captions[area]);
 }
 

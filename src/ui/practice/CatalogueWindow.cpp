@@ -3,6 +3,7 @@
 #include "core/AppState.h"
 #include "core/Subject.h"
 #include "ui/practice/CatalogueGeometry.h"
+#include "ui/practice/ReciteWindow.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
@@ -84,6 +85,13 @@ void CatalogueWindow::buildLayout()
 
     m_totals = new QWidget(this);
     m_totals->setObjectName(QStringLiteral("catalogueTotals"));
+    // The totals stand on the picture's pale panel, by night too: dark ink, whatever the palette.
+    QPalette ink = m_totals->palette();
+    for (const QPalette::ColorRole role : { QPalette::WindowText, QPalette::Text })
+        ink.setColor(role, QColor(0x1f2d3d));
+    ink.setColor(QPalette::Light, QColor(0x1f2d3d));
+    ink.setColor(QPalette::Dark, QColor(0x9aa6b4));
+    m_totals->setPalette(ink);
     m_totalQuestions = totalDisplay(QStringLiteral("totalQuestions"), m_totals);
     m_totalAnswers = totalDisplay(QStringLiteral("totalAnswers"), m_totals);
     m_totalWrong = totalDisplay(QStringLiteral("totalWrong"), m_totals);
@@ -103,7 +111,7 @@ void CatalogueWindow::buildLayout()
     totals->addWidget(m_score, 1);
 
     static const char *const names[] = { "newQuestionsArea", "wrongQuestionsArea", "reviewQuestionsArea",
-        "settingsArea", "closeArea", "entryArea", "importArea" };
+        "settingsArea", "closeArea", "entryArea", "importArea", "reciteArea", "favouritesArea" };
     for (int area = 0; area < catalogue::AreaCount; ++area) {
         auto *button = new QPushButton(this);
         button->setObjectName(QLatin1String(names[area]));
@@ -130,6 +138,9 @@ void CatalogueWindow::buildLayout()
     connect(m_areas[catalogue::Close], &QPushButton::clicked, this, &QDialog::reject);
     connect(m_areas[catalogue::Entry], &QPushButton::clicked, this, &CatalogueWindow::enterQuestions);
     connect(m_areas[catalogue::Import], &QPushButton::clicked, this, &CatalogueWindow::importQuestions);
+    connect(
+        m_areas[catalogue::Favourites], &QPushButton::clicked, this, &CatalogueWindow::practiseFavourites);
+    connect(m_areas[catalogue::Recite], &QPushButton::clicked, this, &CatalogueWindow::reciteChapter);
 }
 
 void CatalogueWindow::enterQuestions()
@@ -267,17 +278,25 @@ bool CatalogueWindow::selectCode(const QString &code)
     return false;
 }
 
-void CatalogueWindow::startPractice(PracticeMode mode, bool byDoubleClick)
+QString CatalogueWindow::chosenChapter()
 {
     const QString code = currentCode();
     if (code.isEmpty())
-        return;
+        return {};
     m_lastChapterCode = code;
     if (!isPractisableCode(code)) {
         m_context.prompt.ask(
             tr("提示"), tr("请选择具体章节目录！"), PromptDialog::Single, PromptDialog::Information);
-        return;
+        return {};
     }
+    return code;
+}
+
+void CatalogueWindow::startPractice(PracticeMode mode, bool byDoubleClick)
+{
+    const QString code = chosenChapter();
+    if (code.isEmpty())
+        return;
     m_shownAt = pos();
     const PracticeRequest request { PracticeKind::Chapter,
         QuestionListQuery::chapter(mode, code, byDoubleClick), currentChapterName() };
@@ -288,6 +307,40 @@ void CatalogueWindow::startPractice(PracticeMode mode, bool byDoubleClick)
         m_context.prompt.ask(tr("提示"), tr(texts[index]), PromptDialog::Single,
             mode == PracticeMode::NewQuestions ? PromptDialog::Information : PromptDialog::Warning);
     }
+    comeBack();
+}
+
+void CatalogueWindow::practiseFavourites()
+{
+    const QString code = currentCode();
+    if (code.isEmpty())
+        return;
+    m_lastChapterCode = code;
+    m_shownAt = pos();
+    // The favourites of the whole subject the row belongs to, in chapter order.
+    const PracticeRequest request { PracticeKind::Article, QuestionListQuery::favourites(code.left(1)),
+        tr("我的收藏") };
+    if (m_context.open.practice(m_context, this, request) == PracticeOutcome::NothingToPractise)
+        m_context.prompt.ask(tr("提示"), tr("本科目还没有收藏的试题！练习时按“收藏”（F10）可以收藏试题。"),
+            PromptDialog::Single, PromptDialog::Information);
+    comeBack();
+}
+
+void CatalogueWindow::reciteChapter()
+{
+    const QString code = chosenChapter();
+    if (code.isEmpty())
+        return;
+    ReciteWindow recite(m_context, code, currentChapterName(), this);
+    if (recite.start())
+        m_context.modal.run(recite);
+    else if (!recite.failed())
+        m_context.prompt.ask(
+            tr("提示"), tr("本章节没有可背的试题！"), PromptDialog::Single, PromptDialog::Information);
+}
+
+void CatalogueWindow::comeBack()
+{
     if (isVisible()) {
         refresh();
         return;

@@ -29,6 +29,10 @@ public:
 
     // Runs the practice of a mode for the current row, as the click areas do.
     void startPractice(PracticeMode mode, bool byDoubleClick = false);
+    // "我的收藏": practises the favourites of the current row's subject.
+    void practiseFavourites();
+    // "背题": recites the current chapter, going on where the last recitation of it stopped.
+    void reciteChapter();
     // Re-reads rows and totals and returns to the last practised row; runs on every show.
     void refresh();
 
@@ -52,6 +56,11 @@ private:
     void buildLayout();
     void applyLayout();
     void showError(const QString &reason);
+    // Shown again after a practice, where it was, with the new counters.
+    void comeBack();
+    // The current row's code, kept as the last one practised; empty (and the user told why) when
+    // the row is a heading that cannot be practised.
+    QString chosenChapter();
 
     UiContext &m_context;
     QList<CatalogueRow> m_rows;

@@ -4,12 +4,15 @@
 #include "core/Clock.h"
 #include "core/TimeText.h"
 #include "core/answer/AnswerEncoding.h"
+#include "core/practice/PracticeMarks.h"
+#include "core/study/TodayReview.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
 #include "ui/shell/WaitCursor.h"
 #include "ui/widgets/AnswerPanel.h"
 #include "ui/widgets/AnswerSlide.h"
+#include "ui/widgets/CommandKeys.h"
 #include "ui/widgets/PracticeToolWindows.h"
 
 #include <QApplication>
@@ -70,6 +73,13 @@ PracticeVariant PracticeVariant::chapter()
     return variant;
 }
 
+PracticeVariant PracticeVariant::review(const QHash<QString, QString> &reasons)
+{
+    PracticeVariant variant = chapter();
+    variant.reviewReasons = reasons;
+    return variant;
+}
+
 PracticeVariant PracticeVariant::article()
 {
     PracticeVariant variant;
@@ -117,6 +127,7 @@ PracticeWindow::PracticeWindow(UiContext &context, PracticeVariant variant, QWid
     connect(m_submit, &QPushButton::clicked, this, &PracticeWindow::submit);
     connect(m_answer, &QPushButton::clicked, this, &PracticeWindow::toggleAnswerView);
     connect(m_void, &QPushButton::clicked, this, &PracticeWindow::toggleVoid);
+    connect(m_favourite, &QPushButton::clicked, this, &PracticeWindow::toggleFavourite);
     connect(m_editQuestion, &QPushButton::clicked, this, &PracticeWindow::editQuestion);
     connect(m_note, &QPushButton::clicked, this, &PracticeWindow::openNote);
     connect(m_explanation, &QPushButton::clicked, this, &PracticeWindow::openExplanation);
@@ -275,6 +286,23 @@ void PracticeWindow::indicatorPressed(int position)
     }
     if (m_variant.showsEditedNotice && question.editCount != 0)
         m_editedNotice->setText(tr("本题被您修改过"));
+    const Result<bool> favourite = Favourites(m_context.db, m_context.clock).contains(question.id);
+    m_favourite->setText(favourite && *favourite ? tr("取消收藏") : tr("收藏"));
+    if (m_variant.isReview())
+        m_noticeBoard->setText(tr("今日复习：%1").arg(m_variant.reviewReasons.value(question.id)));
+}
+
+void PracticeWindow::toggleFavourite()
+{
+    const int position = m_session.currentPos();
+    if (m_session.count() == 0 || position < 1)
+        return;
+    const Result<bool> marked = Favourites(m_context.db, m_context.clock).toggle(m_session.at(position).id);
+    if (!marked) {
+        showError(marked.reason());
+        return;
+    }
+    m_favourite->setText(*marked ? tr("取消收藏") : tr("收藏"));
 }
 
 void PracticeWindow::showQuestion(int position)
@@ -518,6 +546,8 @@ void PracticeWindow::openRelatedLaws()
 
 void PracticeWindow::keyPressEvent(QKeyEvent *event)
 {
+    if (pressFocusedButton(this, event->key()))
+        return;
     int option = -1;
     switch (panelKeyAction(m_panel->page(), event->key(), &option)) {
     case PanelKey::Previous:
@@ -550,8 +580,23 @@ void PracticeWindow::done(int result)
         const Status finished = m_session.finish(elapsed);
         if (!finished)
             showError(finished.reason());
+        else if (m_variant.isReview())
+            showReviewSummary();
     }
     QDialog::done(result);
+}
+
+void PracticeWindow::showReviewSummary()
+{
+    const PracticeSession::WindowTally tally = m_session.windowTally();
+    const Result<study::TodayReview> tomorrow
+        = study::buildTodayReview(m_context.db, m_context.clock.today().addDays(1));
+    if (!tomorrow) {
+        showError(tomorrow.reason());
+        return;
+    }
+    m_context.prompt.ask(tr("今日复习"), study::reviewSummaryText(tally.answered, tally.right, *tomorrow),
+        PromptDialog::Single, PromptDialog::Information);
 }
 
 } // namespace vorlane::ui

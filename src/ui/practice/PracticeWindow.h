@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QDialog>
+#include <QHash>
 #include <QSize>
 
 class QLabel;
@@ -37,8 +38,13 @@ struct PracticeVariant
     bool disablesExplanationOnShow = false; // "解析" as well as "考点" starts disabled
     bool offersEditor = true; // "修改本题"
     QSize compactSize;
+    // 今日复习: each question's reason on the notice board, and a summary at the end.
+    QHash<QString, QString> reviewReasons;
+    bool isReview() const { return !reviewReasons.isEmpty(); }
 
     static PracticeVariant chapter();
+    // Chapter practice over the day's review list; reasons by question id.
+    static PracticeVariant review(const QHash<QString, QString> &reasons);
     // Practice over the questions of one article (or of a bank search).
     static PracticeVariant article();
 };
@@ -77,6 +83,8 @@ public:
     void toggleAnswerView();
     void pressType(int typeId);
     void toggleVoid();
+    // 收藏 (F10): marks the question a favourite, or unmarks it.
+    void toggleFavourite();
     void openNote();
     void openExplanation();
     void openRelatedLaws();
@@ -109,6 +117,7 @@ private:
     void updateClock();
     void showError(const QString &reason);
     void notice(const QString &text, PromptDialog::Icon icon);
+    void showReviewSummary();
 
     UiContext &m_context;
     PracticeVariant m_variant;
@@ -160,6 +169,7 @@ private:
     QPushButton *m_desktop = nullptr;
     QPushButton *m_close = nullptr;
     QPushButton *m_void = nullptr;
+    QPushButton *m_favourite = nullptr;
     QPushButton *m_editQuestion = nullptr;
     QWidget *m_animation = nullptr;
 };

@@ -86,11 +86,12 @@ QTextBrowser *questionPane(const QString &appDir, const char *name, QWidget *par
 void PracticeWindow::buildLayout()
 {
     setWindowFlags(FixedDialogFlags);
-    // Disabled commands read grey, enabled ones black and blue under the mouse.
-    setStyleSheet(
-        QStringLiteral("QPushButton { color: black; padding: 2px 4px; } QPushButton:hover { color: blue; }"
-                       "QPushButton:disabled { color: gray; }"
-                       "QGroupBox { margin-top: 8px; padding-top: 2px; }"));
+    // Disabled commands read grey, enabled ones in the palette's ink (light at night) and its link
+    // colour under the mouse.
+    setStyleSheet(QStringLiteral("QPushButton { color: palette(button-text); padding: 2px 4px; } "
+                                 "QPushButton:hover { color: palette(link); }"
+                                 "QPushButton:disabled { color: gray; }"
+                                 "QGroupBox { margin-top: 8px; padding-top: 2px; }"));
 
     m_header = new QLabel(this);
     m_header->setObjectName(QStringLiteral("questionHeader"));
@@ -104,6 +105,9 @@ void PracticeWindow::buildLayout()
     m_noticeBoard = new QLabel(noticeBox);
     m_noticeBoard->setObjectName(QStringLiteral("noticeBoard"));
     // A long chapter label wraps instead of widening the window.
+    // Chapter and article names come from the bank: a label reading them as rich text would load
+    // whatever file a tag names before any resource rule is asked.
+    m_noticeBoard->setTextFormat(Qt::PlainText);
     m_noticeBoard->setWordWrap(true);
     m_noticeBoard->setMinimumWidth(1);
     (new QHBoxLayout(noticeBox))->addWidget(m_noticeBoard);
@@ -125,7 +129,7 @@ void PracticeWindow::buildLayout()
     m_answerView->setObjectName(QStringLiteral("answerView"));
     m_answerView->setAutoFillBackground(true);
     m_answerView->setStyleSheet(
-        QStringLiteral("#answerView { background: #fdf8e4; border: 1px solid #b8a870; }"));
+        QStringLiteral("#answerView { background: palette(alternate-base); border: 1px solid #b8a870; }"));
     m_resultLine = new QLabel(m_answerView);
     m_resultLine->setObjectName(QStringLiteral("resultLine"));
     m_yourAnswer = new QLineEdit(m_answerView);
@@ -194,6 +198,7 @@ void PracticeWindow::buildLayout()
     m_void = commandButton(m_variant.voidCaption, "voidButton", this);
     m_editQuestion = commandButton(tr("修改本题"), "editQuestionButton", this);
     m_editQuestion->setVisible(m_variant.showsEditedNotice); // chapter practice only
+    m_favourite = commandButton(tr("收藏"), "favouriteButton", this);
     // Every command has a key; Backspace, Enter and the letters stay the answer panel's.
     addCommandKey(m_previous, QKeySequence(Qt::Key_PageUp));
     addCommandKey(m_next, QKeySequence(Qt::Key_PageDown));
@@ -204,6 +209,7 @@ void PracticeWindow::buildLayout()
     addCommandKey(m_examPoints, QKeySequence(Qt::Key_F6));
     addCommandKey(m_void, QKeySequence(Qt::Key_F7));
     addCommandKey(m_settings, QKeySequence(Qt::Key_F8));
+    addCommandKey(m_favourite, QKeySequence(Qt::Key_F10));
     m_close->setToolTip(tr("关闭（Esc）"));
 
     // Header line over the question area; the boards, gauge and clock on the right.
@@ -212,6 +218,7 @@ void PracticeWindow::buildLayout()
     headerLine->addWidget(m_voidNotice);
     headerLine->addWidget(m_editedNotice);
     headerLine->addStretch();
+    headerLine->addWidget(m_favourite);
     auto *left = new QVBoxLayout;
     left->addLayout(headerLine);
     left->addWidget(m_questionArea, 1);

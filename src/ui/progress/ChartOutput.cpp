@@ -54,7 +54,7 @@ void printChart(ScoreChartPage &chart, const ChartOutputHooks &hooks, PromptDial
     if (hooks.printerNames().isEmpty()) {
         prompt.ask(QCoreApplication::translate("vorlane::ui::ChartOutput", "提示"),
             QCoreApplication::translate("vorlane::ui::ChartOutput", "没有发现打印机！"), PromptDialog::Single,
-            PromptDialog::Information);
+            PromptDialog::Warning);
         return;
     }
     QPrinter printer(QPrinter::HighResolution);

@@ -91,7 +91,7 @@ QLabel *makeFigure(const char *name, QWidget *parent)
     font.setPointSize(18);
     font.setBold(true);
     figure->setFont(font);
-    figure->setStyleSheet(QStringLiteral("color: #1f3a73"));
+    figure->setStyleSheet(QStringLiteral("color: palette(link)")); // navy by day, light blue at night
     return figure;
 }
 

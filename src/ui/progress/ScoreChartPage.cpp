@@ -1,6 +1,7 @@
 #include "ui/progress/ScoreChartPage.h"
 
 #include "ui/progress/DepthChartView.h"
+#include "ui/widgets/RichTextViews.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -208,11 +209,12 @@ QChart *ScoreChartPage::makeFrequencyChart(const ProgressChartData &data)
     }
     m_frequencyLabels = labels;
     connect(bars, &QStackedBarSeries::hovered, this, [this, data](bool on, int index) {
-        setToolTip(on && index < data.answers.size() ? tr("%1\n已做题次：%2\n做错题次：%3")
-                                                           .arg(data.answers.at(index).label)
-                                                           .arg(data.answers.at(index).value)
-                                                           .arg(data.wrongAnswers.value(index).value)
-                                                     : QString());
+        setToolTip(on && index < data.answers.size()
+                ? plainToolTip(tr("%1\n已做题次：%2\n做错题次：%3")
+                                   .arg(data.answers.at(index).label)
+                                   .arg(data.answers.at(index).value)
+                                   .arg(data.wrongAnswers.value(index).value))
+                : QString());
     });
     return chart;
 }

@@ -400,9 +400,16 @@ void StudyPlanWindow::fillReadinessChart(const Readiness &readiness)
             tr("考前做完所需"));
         largest = qMax<qint64>(largest, *readiness.neededPerDay);
     }
-    axisY->setRange(0, qMax<double>(5, largest * 1.15));
-    axisY->applyNiceNumbers();
-    axisY->setTickCount(m_context.state.compactLayout() ? 3 : 5);
+    // Whole questions between the ticks (1, 2 or 5 times a power of ten), never 7.5 or 22.5.
+    const int ticks = m_context.state.compactLayout() ? 3 : 5;
+    const double rough = qMax<double>(5, largest * 1.15) / (ticks - 1);
+    double step = 1;
+    while (step < rough)
+        for (const double factor : { 2.0, 2.5, 2.0 }) // 1, 2, 5, 10, 20, 50, …
+            if (step < rough)
+                step *= factor;
+    axisY->setRange(0, step * (ticks - 1));
+    axisY->setTickCount(ticks);
 }
 
 } // namespace vorlane::ui

@@ -3,12 +3,15 @@
 #include "core/AppState.h"
 #include "core/Subject.h"
 #include "core/settings/AnswerTimes.h"
+#include "core/settings/DisplaySettings.h"
 #include "core/settings/StartupRules.h"
 #include "ui/shell/BackgroundMusic.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/Theme.h"
 
+#include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -22,7 +25,7 @@ namespace {
 
 constexpr int Width = 364;
 constexpr int TitleHeight = 26;
-constexpr int MusicFaceHeight = 100;
+constexpr int MusicFaceHeight = 140;
 constexpr int TimesFaceHeight = 170;
 
 QLabel *placedLabel(const QString &text, const char *name, QWidget *parent, int x, int y, int w = 90)
@@ -85,7 +88,39 @@ void SystemSettingsWindow::buildMusicFace()
     m_tunes->setCurrentIndex(-1);
     connect(m_tunes, &QComboBox::currentIndexChanged, this, &SystemSettingsWindow::tuneChosen);
 
-    m_close->setGeometry(280, TitleHeight + 60, 68, 26);
+    buildDisplayRow(TitleHeight + 56);
+    m_close->setGeometry(280, TitleHeight + 100, 68, 26);
+}
+
+void SystemSettingsWindow::buildDisplayRow(int top)
+{
+    placedLabel(tr("文字大小"), "textSizeLabel", this, 16, top + 4, 70);
+    m_textSize = new QComboBox(this);
+    m_textSize->setObjectName(QStringLiteral("textSizeList"));
+    m_textSize->setGeometry(88, top, 72, 26);
+    m_textSize->addItems({ tr("标准"), tr("大"), tr("特大") });
+    m_textSize->setCurrentIndex(int(m_context.state.display.textSize));
+    m_night = new QCheckBox(tr("夜间模式"), this);
+    m_night->setObjectName(QStringLiteral("nightTheme"));
+    m_night->setGeometry(190, top, 120, 26);
+    m_night->setChecked(m_context.state.display.nightTheme);
+    connect(m_textSize, &QComboBox::currentIndexChanged, this, &SystemSettingsWindow::displayChosen);
+    connect(m_night, &QCheckBox::toggled, this, &SystemSettingsWindow::displayChosen);
+}
+
+// Takes effect at once, in every open window, and is kept in the bank for the next start.
+void SystemSettingsWindow::displayChosen()
+{
+    DisplaySettings chosen;
+    chosen.textSize = TextSize(qBound(0, m_textSize->currentIndex(), TextSizeCount - 1));
+    chosen.nightTheme = m_night->isChecked();
+    if (chosen == m_context.state.display)
+        return;
+    m_context.state.display = chosen;
+    applyTheme(*qApp, chosen);
+    update();
+    if (const Status saved = saveDisplaySettings(m_context.db, chosen); !saved)
+        m_context.prompt.ask(tr("错误"), saved.reason(), PromptDialog::Single, PromptDialog::Error);
 }
 
 void SystemSettingsWindow::buildTimesFace()
@@ -95,16 +130,21 @@ void SystemSettingsWindow::buildTimesFace()
     const int subject = m_context.state.examSubject;
     const Result<QMap<int, QString>> titles = loadSubjectTitles(m_context.db);
     const QString name = Subject::fromNumber(subject, titles ? titles->value(subject) : QString()).fullName();
-    placedLabel(name.isEmpty() ? tr("答题时间设置") : tr("答题时间设置（%1）").arg(name), "timesLabel", this,
-        12, TitleHeight + 1, Width - 24)
-        ->setStyleSheet(QStringLiteral("color: #1e3f61; font-weight: bold;"));
+    const QString heading = name.isEmpty() ? tr("答题时间设置") : tr("答题时间设置（%1）").arg(name);
+    QLabel *label = placedLabel(heading, "timesLabel", this, 12, TitleHeight + 1, Width - 24);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+    // A long subject title is shortened with "…" where the line ends, never cut in a character.
+    label->setText(QFontMetrics(bold).elidedText(heading, Qt::ElideRight, label->width()));
+    label->setToolTip(heading);
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("timesArea"));
     m_scroll->setGeometry(8, TitleHeight + 22, Width - 16, 110);
     m_scroll->setWidgetResizable(true);
     auto *rows = new QWidget;
     rows->setObjectName(QStringLiteral("timesRows"));
-    rows->setStyleSheet(QStringLiteral("QWidget#timesRows { background: white; }"));
+    rows->setStyleSheet(QStringLiteral("QWidget#timesRows { background: palette(base); }"));
 
     const Result<QList<TypeTime>> types = loadTypeTimes(m_context.db, m_context.state.examSubject);
     const QList<TypeTime> list = types ? types.value() : QList<TypeTime>();
@@ -187,7 +227,7 @@ void SystemSettingsWindow::done(int result)
 void SystemSettingsWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(theme::Paper));
+    p.fillRect(rect(), palette().color(QPalette::Window));
     const QRect band(0, 0, width(), TitleHeight);
     QLinearGradient gradient(band.topLeft(), band.bottomLeft());
     gradient.setColorAt(0, QColor(0x3d6f9f));

@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QList>
 
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -13,8 +14,9 @@ class QScrollArea;
 
 namespace vorlane::ui {
 
-// The system settings, in one of two faces: the music face (switch and tune list) or the
-// answer-times face (minutes per question for each question type of the exam subject).
+// The system settings, in one of two faces: the music face (switch and tune list, with the text
+// size and the night theme below) or the answer-times face (minutes per question for each question type of
+// the exam subject).
 class SystemSettingsWindow : public QDialog
 {
     Q_OBJECT
@@ -36,6 +38,8 @@ protected:
 private:
     void buildMusicFace();
     void buildTimesFace();
+    void buildDisplayRow(int top);
+    void displayChosen();
     void switchToggled(bool on);
     void tuneChosen(int index);
     void saveTimes();
@@ -45,6 +49,8 @@ private:
     bool m_closing = false;
     QPushButton *m_switch = nullptr;
     QComboBox *m_tunes = nullptr;
+    QComboBox *m_textSize = nullptr;
+    QCheckBox *m_night = nullptr;
     QScrollArea *m_scroll = nullptr;
     QPushButton *m_close = nullptr;
     QList<QDoubleSpinBox *> m_edits;

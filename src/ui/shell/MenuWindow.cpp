@@ -1,9 +1,11 @@
 #include "ui/shell/MenuWindow.h"
 
 #include "core/AppState.h"
+#include "core/Clock.h"
 #include "core/log/Logging.h"
 #include "core/settings/StartupRules.h"
 #include "core/store/StoreError.h"
+#include "core/study/TodayReview.h"
 #include "ui/shell/CommandDispatcher.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/Theme.h"
@@ -110,7 +112,10 @@ MenuWindow::MenuWindow(UiContext &context, CommandDispatcher &dispatcher, QWidge
     headerRow->setContentsMargins(0, 6, 0, 10);
     auto *logo = new QLabel(header);
     logo->setObjectName(QStringLiteral("menuLogo"));
-    logo->setPixmap(m_logo.scaled(60, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QPixmap logoPixels
+        = m_logo.scaled(QSize(60, 60) * devicePixelRatioF(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    logoPixels.setDevicePixelRatio(devicePixelRatioF());
+    logo->setPixmap(logoPixels);
     logo->setStyleSheet(QStringLiteral("background: transparent;"));
     headerRow->addWidget(logo);
     headerRow->addSpacing(12);
@@ -190,6 +195,9 @@ void MenuWindow::runCommand(const QString &word)
     // and the menu stays usable.
     try {
         m_dispatcher.dispatch(word);
+        // Whatever the command did (answers, a plan, a merge) may change the day's list.
+        if (!quitting)
+            refreshReviewCount();
     } catch (const StoreError &error) {
         m_context.prompt.ask(tr("错误"), storeFailure(error, StoreAction::Read).reason(),
             PromptDialog::Single, PromptDialog::Error);
@@ -267,7 +275,8 @@ void MenuWindow::buildTools()
     };
     const Group groups[] = {
         { QT_TR_NOOP("学习与复习"),
-            { { "ksdg", QT_TR_NOOP("法规学习"), QT_TR_NOOP("浏览法规条文，按考点练习") },
+            { { "jrfx", QT_TR_NOOP("今日复习"), QT_TR_NOOP("按记忆与考试日期安排的今天要做的题") },
+                { "ksdg", QT_TR_NOOP("法规学习"), QT_TR_NOOP("浏览法规条文，按考点练习") },
                 { "cj", QT_TR_NOOP("查阅试卷"), QT_TR_NOOP("查看、删除已保存的模拟试卷") },
                 { "kdzw", QT_TR_NOOP("考点掌握"), QT_TR_NOOP("每个法规与考点的掌握程度，选中练习") },
                 { "rz", QT_TR_NOOP("学习日志"), QT_TR_NOOP("每天的练习记录") },
@@ -392,6 +401,17 @@ QStringList MenuWindow::words() const
 void MenuWindow::runShowSequence()
 {
     applyMenuShowRules(m_context.state, m_context.db);
+    refreshReviewCount();
+}
+
+void MenuWindow::refreshReviewCount()
+{
+    QPushButton *review = m_items.value(QStringLiteral("jrfx"));
+    if (!review || !m_dispatcher.serves(QStringLiteral("jrfx")))
+        return;
+    const Result<study::TodayReview> today = study::buildTodayReview(m_context.db, m_context.clock.today());
+    // Without the figure the item still opens the list, which says what went wrong.
+    review->setText(today ? tr("今日复习 %1 题").arg(today->items.size()) : tr("今日复习"));
 }
 
 void MenuWindow::showOnScreen()
@@ -409,12 +429,12 @@ void MenuWindow::paintEvent(QPaintEvent *)
     const QRect area = rect();
     if (!m_background.isNull()) {
         // Scaled once per size: painting must stay cheap, the menu is repainted behind every window.
-        if (m_scaledBackground.size() != area.size()) {
-            const QPixmap scaled
-                = m_background.scaled(area.size(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-            m_scaledBackground = scaled.copy((scaled.width() - area.width()) / 2,
-                scaled.height() - area.height(), area.width(), area.height());
-        }
+        // Scaled to the device's pixels, not the logical ones, so that a screen of twice the
+        // density gets a sharp picture instead of a blown-up one.
+        const qreal ratio = devicePixelRatioF();
+        if (m_scaledBackground.deviceIndependentSize().toSize() != area.size()
+            || m_scaledBackground.devicePixelRatioF() != ratio)
+            m_scaledBackground = coverPicture(m_background, area.size(), ratio);
         p.drawPixmap(area.topLeft(), m_scaledBackground);
     } else {
         p.fillRect(area, QColor(theme::Paper));
@@ -428,6 +448,17 @@ void MenuWindow::paintEvent(QPaintEvent *)
         m_paintReported = true;
         QMetaObject::invokeMethod(this, &MenuWindow::shownAndPainted, Qt::QueuedConnection);
     }
+}
+
+QPixmap coverPicture(const QPixmap &source, QSize size, qreal ratio)
+{
+    const QSize pixels = (QSizeF(size) * ratio).toSize();
+    const QPixmap scaled = source.scaled(pixels, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    // Centred across, kept to the bottom, where the picture's scene stands.
+    QPixmap cover = scaled.copy((scaled.width() - pixels.width()) / 2, scaled.height() - pixels.height(),
+        pixels.width(), pixels.height());
+    cover.setDevicePixelRatio(ratio);
+    return cover;
 }
 
 void MenuWindow::mousePressEvent(QMouseEvent *event)

@@ -14,6 +14,11 @@ namespace vorlane::ui {
 
 class CommandDispatcher;
 
+// The menu's background: the picture scaled to cover `size` (logical pixels) and cut to it, made
+// at the screen's own density (`ratio` device pixels to one logical pixel), so that it stays sharp
+// on a high-density screen.
+QPixmap coverPicture(const QPixmap &source, QSize size, qreal ratio);
+
 // The main window: a frameless, screen-filling menu. Each item sends its command word to the
 // dispatcher; only the items whose words the dispatcher serves are shown.
 class MenuWindow : public QWidget
@@ -38,6 +43,8 @@ public:
     // What happens each time the main window is shown (and on a click on its background):
     // the exam subject defaults to 1 and the answer times of that subject are loaded.
     void runShowSequence();
+    // The 今日复习 item's caption with the number of questions on today's list.
+    void refreshReviewCount();
 
     // Fills the screen the window is on.
     void showOnScreen();

@@ -1,5 +1,6 @@
 #include "ui/shell/PromptDialog.h"
 
+#include "core/install/ResourceFolder.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/Theme.h"
 
@@ -15,9 +16,12 @@ namespace vorlane::ui {
 
 namespace {
 
+// From the resource folder, not the executable's: an installed copy keeps its pictures in
+// PREFIX/share/vorlane/pic, and nothing beside /usr/bin/vorlane.
 QPixmap shippedPicture(const char *name)
 {
-    return QPixmap(QCoreApplication::applicationDirPath() + QStringLiteral("/pic/") + QLatin1String(name));
+    return QPixmap(resourceFolderFor(QCoreApplication::applicationDirPath()) + QStringLiteral("pic/")
+        + QLatin1String(name));
 }
 
 constexpr int TitleBarHeight = 25;
@@ -76,7 +80,9 @@ PromptDialog::PromptDialog(ModalRunner &runner, QWidget *parent)
         button->setFixedSize(73, 25);
     }
     // One sheet for the whole box: each sheet set on a widget costs a style pass at start-up.
+    // The text keeps its dark ink at night too: the box is drawn on its own light pictures.
     setStyleSheet(QStringLiteral("QLabel { background: transparent; }"
+                                 "QLabel#promptText { color: #1f2d3d; }"
                                  "QLabel#promptTitle { color: white; font-style: italic; font-weight: bold; }"
                                  "QPushButton { border-radius: 11px; padding: 0; min-height: 0; }"));
     connect(m_left, &QPushButton::clicked, this, [this] { done(Left); });
@@ -142,6 +148,12 @@ void PromptDialog::apply(
             button->setFocus();
             break;
         }
+}
+
+QPixmap PromptDialog::picture(const QString &caption, const QString &text, ButtonSet buttons, Icon icon)
+{
+    apply(caption, text, buttons, icon, Captions::Normal);
+    return grab();
 }
 
 void PromptDialog::queueAnswers(std::initializer_list<int> answers)

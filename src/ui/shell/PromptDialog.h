@@ -50,6 +50,10 @@ public:
     int ask(const QString &caption, const QString &text, ButtonSet buttons, Icon icon,
         Captions captions = Captions::Normal);
 
+    // The box as ask() would show it, drawn into a picture without running it: the package test
+    // checks with it that an installed copy finds its pictures.
+    QPixmap picture(const QString &caption, const QString &text, ButtonSet buttons, Icon icon);
+
     // Tests: the next ask() calls return these answers in order at once, without showing the
     // box. With the queue empty the box is run through the modal runner (and its driver).
     void queueAnswer(int answer) { m_answers.enqueue(answer); }

@@ -14,7 +14,7 @@ ArticleTextView::ArticleTextView(const QString &appDir, QWidget *parent)
     setObjectName(QStringLiteral("articleTextView"));
     m_caption = new QLabel(this);
     m_caption->setObjectName(QStringLiteral("articleCaption"));
-    m_caption->setStyleSheet(QStringLiteral("color: #1e3f61; font-weight: bold;"));
+    m_caption->setStyleSheet(QStringLiteral("color: palette(link); font-weight: bold;"));
     m_caption->setWordWrap(true);
     m_caption->setTextFormat(Qt::PlainText); // an article's title is text, never markup
     m_text = newRichTextView(appDir, this);
