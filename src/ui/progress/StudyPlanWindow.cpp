@@ -65,6 +65,41 @@ void addLevelLine(QChart *chart, QValueAxis *axisY, double value, int categories
     line->attachAxis(lineX);
 }
 
+// One bar a day under small day names; returns the count axis, for levels and ticks.
+QValueAxis *addDayBars(QChart *chart, QBarSet *set, const QStringList &days, qreal barWidth)
+{
+    auto *bars = new QBarSeries(chart);
+    bars->append(set);
+    bars->setBarWidth(barWidth);
+    chart->addSeries(bars);
+    auto *axisX = new QBarCategoryAxis(chart);
+    axisX->append(days);
+    QFont small = axisX->labelsFont();
+    small.setPointSize(8);
+    axisX->setLabelsFont(small);
+    auto *axisY = new QValueAxis(chart);
+    axisY->setLabelFormat(QStringLiteral("%d"));
+    axisY->setLabelsFont(small);
+    chart->addAxis(axisX, Qt::AlignBottom);
+    chart->addAxis(axisY, Qt::AlignLeft);
+    bars->attachAxis(axisX);
+    bars->attachAxis(axisY);
+    return axisY;
+}
+
+// Whole questions between the ticks (1, 2 or 5 times a power of ten), never 7.5 or 22.5.
+void setWholeQuestionTicks(QValueAxis *axisY, double largest, int ticks)
+{
+    const double rough = qMax<double>(5, largest * 1.15) / (ticks - 1);
+    double step = 1;
+    while (step < rough)
+        for (const double factor : { 2.0, 2.5, 2.0 }) // 1, 2, 5, 10, 20, 50, …
+            if (step < rough)
+                step *= factor;
+    axisY->setRange(0, step * (ticks - 1));
+    axisY->setTickCount(ticks);
+}
+
 } // namespace
 
 StudyPlanWindow::StudyPlanWindow(UiContext &context, QWidget *parent)
@@ -324,27 +359,11 @@ void StudyPlanWindow::fillWorkloadChart()
         // (The axis wants its names different: the others are zero-width spaces, one more each.)
         days << (i % 7 == 0 ? today.addDays(i).toString(QStringLiteral("M/d")) : QString(i, QChar(0x200B)));
     }
-    auto *bars = new QBarSeries(chart);
-    bars->append(set);
-    bars->setBarWidth(0.9);
-    chart->addSeries(bars);
-    auto *axisX = new QBarCategoryAxis(chart);
-    axisX->append(days);
-    QFont small = axisX->labelsFont();
-    small.setPointSize(8);
-    axisX->setLabelsFont(small);
-    auto *axisY = new QValueAxis(chart);
-    axisY->setLabelFormat(QStringLiteral("%d"));
-    axisY->setLabelsFont(small);
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    bars->attachAxis(axisX);
-    bars->attachAxis(axisY);
+    QValueAxis *axisY = addDayBars(chart, set, days, 0.9);
     // The day's budget as the review list fills it.
     addLevelLine(chart, axisY, plan->dailyAnswers(), int(workload->size()), tr("每天预算"));
-    axisY->setRange(0, qMax<double>(5, qMax(largest, plan->dailyAnswers()) * 1.15));
-    axisY->applyNiceNumbers();
-    axisY->setTickCount(m_context.state.compactLayout() ? 3 : 5);
+    setWholeQuestionTicks(
+        axisY, qMax(largest, plan->dailyAnswers()), m_context.state.compactLayout() ? 3 : 5);
 }
 
 void StudyPlanWindow::fillReadinessChart(const Readiness &readiness)
@@ -376,23 +395,7 @@ void StudyPlanWindow::fillReadinessChart(const Readiness &readiness)
         // Day numbers under the bars; the title names the fortnight.
         days << QString::number(day.day());
     }
-    auto *bars = new QBarSeries(chart);
-    bars->append(set);
-    bars->setBarWidth(0.7);
-    chart->addSeries(bars);
-
-    auto *axisX = new QBarCategoryAxis(chart);
-    axisX->append(days);
-    QFont small = axisX->labelsFont();
-    small.setPointSize(8);
-    axisX->setLabelsFont(small);
-    auto *axisY = new QValueAxis(chart);
-    axisY->setLabelFormat(QStringLiteral("%d"));
-    axisY->setLabelsFont(small);
-    chart->addAxis(axisX, Qt::AlignBottom);
-    chart->addAxis(axisY, Qt::AlignLeft);
-    bars->attachAxis(axisX);
-    bars->attachAxis(axisY);
+    QValueAxis *axisY = addDayBars(chart, set, days, 0.7);
 
     // The pace that would still see every question before the exam, as a line across.
     if (readiness.neededPerDay && readiness.neverAnswered > 0) {
@@ -400,16 +403,7 @@ void StudyPlanWindow::fillReadinessChart(const Readiness &readiness)
             tr("考前做完所需"));
         largest = qMax<qint64>(largest, *readiness.neededPerDay);
     }
-    // Whole questions between the ticks (1, 2 or 5 times a power of ten), never 7.5 or 22.5.
-    const int ticks = m_context.state.compactLayout() ? 3 : 5;
-    const double rough = qMax<double>(5, largest * 1.15) / (ticks - 1);
-    double step = 1;
-    while (step < rough)
-        for (const double factor : { 2.0, 2.5, 2.0 }) // 1, 2, 5, 10, 20, 50, …
-            if (step < rough)
-                step *= factor;
-    axisY->setRange(0, step * (ticks - 1));
-    axisY->setTickCount(ticks);
+    setWholeQuestionTicks(axisY, double(largest), m_context.state.compactLayout() ? 3 : 5);
 }
 
 } // namespace vorlane::ui
