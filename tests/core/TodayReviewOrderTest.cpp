@@ -48,6 +48,11 @@ void fillHistory(PracticeBank &bank)
         }
     }
     writeMemory(bank.db(), memoryFromHistory(bank.db()));
+    // In question order: states alike in every figure tie on gain, and the list breaks a tie
+    // by the order it reads the states in.
+    bank.exec(QStringLiteral("CREATE TEMP TABLE kept AS SELECT * FROM tab_memory ORDER BY A1"));
+    bank.exec(QStringLiteral("DELETE FROM tab_memory"));
+    bank.exec(QStringLiteral("INSERT INTO tab_memory SELECT * FROM kept ORDER BY A1"));
     bank.exec(QStringLiteral("UPDATE tab_answ SET F1=1, E2='zero' WHERE A1 IN "
                              "('100101q007', '100101q050', '100102q010', '100102q090', '100102q020')"));
     filling.commit();
@@ -114,5 +119,5 @@ TEST(TodayReview, KeepsTheListAndItsOrder)
     }
     const QStringList expectedLines = expected.split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(lines.at(i), expectedLines.value(i)) << "case " << i;
+        EXPECT_EQ(lines.at(i).toStdString(), expectedLines.value(i).toStdString()) << "case " << i;
 }
