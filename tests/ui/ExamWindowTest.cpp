@@ -223,6 +223,35 @@ private slots:
         QVERIFY(window.isClockRunning());
     }
 
+    // A counted answer keeps the exam clock's seconds on its question, every visit summed and a
+    // pause left out, with the paper it was given in.
+    void theHistoryKeepsTheSecondsOnEachQuestion()
+    {
+        ExamUiFixture f;
+        ExamWindow window(*f.context);
+        const exam::PaperIdentity paper = f.makePaper(3);
+        QVERIFY(window.openPaper(paper));
+        window.show();
+        f.clock.advance(30); // question 1, left unanswered
+        QTest::mouseClick(button(window, "examNext"), Qt::LeftButton);
+        f.clock.advance(12); // question 2
+        QTest::mouseClick(button(window, "examPause"), Qt::LeftButton);
+        f.clock.advance(600);
+        QTest::mouseClick(button(window, "examPause"), Qt::LeftButton);
+        f.clock.advance(8);
+        QTest::mouseClick(button(window, "examPrevious"), Qt::LeftButton);
+        f.clock.advance(5);
+        answerWithKeys(window, 1); // question 1 counted on leaving: 35 s
+        f.clock.advance(4);
+        answerWithKeys(window, 1); // question 2: 24 s
+        const QString rows
+            = f.scalar(QStringLiteral("SELECT group_concat(seconds || '/' || place || '/' || paper, ' ') "
+                                      "FROM (SELECT * FROM tab_history ORDER BY id)"))
+                  .toString();
+        const QString number = paper.table.mid(8);
+        QCOMPARE(rows, QStringLiteral("35/exam/%1 24/exam/%1").arg(number));
+    }
+
     void examTimeEndsTheExam_data()
     {
         QTest::addColumn<int>("examTime");

@@ -432,6 +432,32 @@ private slots:
             bank.text(QStringLiteral("SELECT C6 FROM tab_kmmc WHERE C1='100101'")), QStringLiteral("100.00"));
     }
 
+    // The history row keeps the seconds on the question: every visit summed, from showing it to
+    // the counted answer, whether given by "完成" or by moving on.
+    void theHistoryKeepsTheSecondsOnEachQuestion()
+    {
+        PracticeUiBank bank;
+        bank.addQuestions(3);
+        auto window = bank.openPractice();
+        bank.clock.advance(40); // q001, left unanswered
+        window->nextQuestion();
+        bank.clock.advance(10); // q002
+        window->previousQuestion();
+        bank.clock.advance(5);
+        choose(*window, "A");
+        click(window.get(), QStringLiteral("submitButton"));
+        bank.clock.advance(100); // after the counted answer: not the question's time
+        window->nextQuestion();
+        bank.clock.advance(7);
+        choose(*window, "A");
+        window->nextQuestion(); // counted on leaving
+        bank.clock.advance(3);
+        window->close(); // q003 untouched: nothing recorded
+        QCOMPARE(bank.text(QStringLiteral("SELECT group_concat(A1 || '=' || seconds, ' ') FROM "
+                                          "(SELECT A1, seconds FROM tab_history ORDER BY id)")),
+            QStringLiteral("q001=45 q002=17"));
+    }
+
     void missingPicturesEndTheProgram()
     {
         PracticeUiBank bank;

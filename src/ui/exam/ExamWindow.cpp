@@ -132,6 +132,10 @@ void ExamWindow::preparePaperView()
         m_timer->start();
         m_clock.start();
     }
+    // From the clock as the paper starts (a continued one with its time so far).
+    m_questionTime.reset();
+    if (m_current >= 1)
+        m_questionTime.show(m_paper.question(m_current).id, m_clock.elapsedSeconds());
     showTimeLeft();
 }
 
@@ -166,6 +170,7 @@ void ExamWindow::selectRow(int row)
     if (m_current >= 1 && m_paper.isNew())
         saveCurrent(true);
     m_current = row;
+    m_questionTime.show(m_paper.question(row).id, m_clock.elapsedSeconds());
     m_number->setText(QString::number(row));
     m_previous->setEnabled(row >= 2);
     m_next->setEnabled(row < m_paper.questionCount());
@@ -254,8 +259,10 @@ bool ExamWindow::saveCurrent(bool updatePicture)
 {
     if (m_current < 1)
         return true;
-    const QString answer = m_answerPanel->read(m_paper.question(m_current).optionCount);
-    const Status saved = m_paper.saveAnswer(m_current, answer);
+    const exam::PaperQuestion &question = m_paper.question(m_current);
+    const QString answer = m_answerPanel->read(question.optionCount);
+    const Status saved = m_paper.saveAnswer(
+        m_current, answer, m_questionTime.secondsOn(question.id, m_clock.elapsedSeconds()));
     if (!saved) {
         fail(saved.reason());
         return false;

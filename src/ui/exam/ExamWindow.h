@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/answer/QuestionTime.h"
 #include "core/exam/ExamPaper.h"
 
 #include <QDialog>
@@ -99,6 +100,7 @@ private:
     UiContext &m_context;
     exam::ExamPaper m_paper;
     exam::ExamClock m_clock;
+    QuestionTime m_questionTime; // by the exam clock: a pause is no time on the question
     QTimer *m_timer = nullptr;
     std::array<QPixmap, PictureCount> m_pictures;
     std::unique_ptr<PaperExporter> m_exporter;

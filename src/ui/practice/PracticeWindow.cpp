@@ -200,8 +200,10 @@ void PracticeWindow::showEvent(QShowEvent *event)
     m_splitter->setSizes({ 1, 0 });
     m_answerSlide->closeAtOnce();
     m_session.setCurrentPos(0);
-    pressType(0);
+    // Before the first question comes up: its time runs from here.
     m_started = m_context.clock.now();
+    m_questionTime.reset();
+    pressType(0);
     updateClock();
     m_clockTimer->start();
     m_examPoints->setEnabled(false);
@@ -310,6 +312,7 @@ void PracticeWindow::showQuestion(int position)
     recordAnswer(m_session.currentPos(), RecordMode::Leave);
     m_session.setCurrentPos(position);
     const PracticeQuestion &question = m_session.at(position);
+    m_questionTime.show(question.id, windowSeconds());
     const int shown = question.attempts >= 1 ? question.attempts + 1 : 1;
     m_header->setText(tr("第%1题（第%2次出现）").arg(position - m_session.groupFirst() + 1).arg(shown));
     const int page = answerPageForType(question.typeId);
@@ -366,7 +369,8 @@ void PracticeWindow::recordAnswer(int position, RecordMode mode)
         return;
     const PracticeQuestion &question = m_session.at(position);
     const QString answer = m_panel->read(question.optionCount);
-    const Result<RecordOutcome> outcome = m_session.recordAnswer(position, answer);
+    const Result<RecordOutcome> outcome
+        = m_session.recordAnswer(position, answer, m_questionTime.secondsOn(question.id, windowSeconds()));
     if (!outcome) {
         showError(outcome.reason());
         return;
@@ -458,10 +462,14 @@ int PracticeWindow::gaugeValue() const
     return m_gauge->value();
 }
 
+qint64 PracticeWindow::windowSeconds() const
+{
+    return m_started.isValid() ? qMax<qint64>(0, m_started.secsTo(m_context.clock.now())) : 0;
+}
+
 QString PracticeWindow::elapsedText() const
 {
-    const qint64 seconds = m_started.isValid() ? qMax<qint64>(0, m_started.secsTo(m_context.clock.now())) : 0;
-    return elapsedTimeText(seconds);
+    return elapsedTimeText(windowSeconds());
 }
 
 void PracticeWindow::updateClock()

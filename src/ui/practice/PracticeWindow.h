@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/answer/QuestionTime.h"
 #include "core/practice/PracticeSession.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/widgets/IndicatorBoard.h"
@@ -115,6 +116,7 @@ private:
     void closeAnswerViewAtOnce();
     void showVoided(bool voided);
     void updateClock();
+    qint64 windowSeconds() const; // since the window was shown, by the injected clock
     void showError(const QString &reason);
     void notice(const QString &text, PromptDialog::Icon icon);
     void showReviewSummary();
@@ -132,6 +134,7 @@ private:
     QPixmap m_typeReleased;
     QPixmap m_typePressed;
     QDateTime m_started;
+    QuestionTime m_questionTime; // by the window's clock, seconds since m_started
 
     QLabel *m_header = nullptr;
     QLabel *m_voidNotice = nullptr;
