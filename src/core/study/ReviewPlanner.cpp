@@ -12,17 +12,6 @@ bool examAhead(const DayPlanInput &input)
     return input.examDay > input.today;
 }
 
-// Expected recall on the exam day if the question is reviewed today, a right answer moving it
-// as Good and a wrong one as Again with today's chance of recall.
-double recallOnExamDayIfReviewed(
-    const StoredMemory &m, double recallNow, double elapsed, double daysToExam, const MemoryModel &model)
-{
-    const MemoryState good = model.review(m.state, elapsed, Rating::Good);
-    const MemoryState again = model.review(m.state, elapsed, Rating::Again);
-    return recallNow * model.recall(daysToExam, good.stability)
-        + (1.0 - recallNow) * model.recall(daysToExam, again.stability);
-}
-
 // What a first answer brings to the exam day (or, without one, to the weight alone).
 double newGain(const ReviewItem &item, const DayPlanInput &input, const MemoryModel &model)
 {
@@ -51,8 +40,31 @@ std::vector<PlannedReview> planDay(const std::vector<ReviewItem> &seen, const st
 {
     const bool exam = examAhead(input);
     const double daysToExam = double(input.examDay - input.today);
+    const int budget = std::max(0, input.budget);
+    // With an exam ahead the pace comes first; without, the reviews do.
+    const int newFirst = exam ? std::min({ newQuestionPace(input), int(fresh.size()), budget }) : 0;
+    const auto byGain = [](const PlannedReview &a, const PlannedReview &b) {
+        return a.gain != b.gain ? a.gain > b.gain : a.key < b.key;
+    };
+    // Only the best `room` reviews can be taken: kept in a heap whose front is the weakest of
+    // them, so that a question whose gain cannot beat it is not weighed in full.
+    const size_t room = size_t(budget - newFirst);
     std::vector<PlannedReview> reviews;
-    for (const ReviewItem &item : seen) {
+    reviews.reserve(room);
+    const auto offer = [&](const PlannedReview &review) {
+        if (reviews.size() < room) {
+            reviews.push_back(review);
+            std::push_heap(reviews.begin(), reviews.end(), byGain);
+        } else if (byGain(review, reviews.front())) {
+            std::pop_heap(reviews.begin(), reviews.end(), byGain);
+            reviews.back() = review;
+            std::push_heap(reviews.begin(), reviews.end(), byGain);
+        }
+    };
+    const auto beaten
+        = [&](double mostGain) { return reviews.size() == room && mostGain < reviews.front().gain; };
+    for (size_t i = 0; i < seen.size() && room > 0; ++i) {
+        const ReviewItem &item = seen[i];
         const StoredMemory &m = item.memory;
         if (m.state.isNew())
             continue;
@@ -61,31 +73,30 @@ std::vector<PlannedReview> planDay(const std::vector<ReviewItem> &seen, const st
         const bool due = recallNow < input.retention;
         if (!exam) {
             if (due)
-                reviews.push_back({ item.key, ReviewReason::Due, item.weight * (1.0 - recallNow) });
+                offer({ item.key, ReviewReason::Due, item.weight * (1.0 - recallNow) });
             continue;
         }
         const double onExamDay = model.recall(elapsed + daysToExam, m.state.stability);
-        bool safety = false;
-        if (!due && onExamDay < input.retention) {
-            // As late as is still safe: only once a review today would itself carry the
-            // question to the exam day above the target; before that, waiting loses nothing.
-            const double good = model.review(m.state, elapsed, Rating::Good).stability;
-            safety = daysToExam <= model.rawInterval(input.retention, good);
-        }
-        if (!due && !safety)
+        if (!due && onExamDay >= input.retention)
             continue;
-        const double gain
-            = item.weight * (recallOnExamDayIfReviewed(m, recallNow, elapsed, daysToExam, model) - onExamDay);
-        reviews.push_back({ item.key, due ? ReviewReason::Due : ReviewReason::ExamSafety, gain });
+        // No review brings more than the recall still missing on the exam day.
+        if (beaten(item.weight * (1.0 - onExamDay)))
+            continue;
+        const MemoryState good = model.review(m.state, elapsed, Rating::Good);
+        // As late as is still safe: only once a review today would itself carry the question to
+        // the exam day above the target; before that, waiting loses nothing.
+        if (!due && daysToExam > model.rawInterval(input.retention, good.stability))
+            continue;
+        // Expected recall on the exam day if reviewed today, a right answer moving it as Good
+        // and a wrong one as Again with today's chance of recall.
+        const MemoryState again = model.review(m.state, elapsed, Rating::Again);
+        const double reviewed = recallNow * model.recall(daysToExam, good.stability)
+            + (1.0 - recallNow) * model.recall(daysToExam, again.stability);
+        offer({ item.key, due ? ReviewReason::Due : ReviewReason::ExamSafety,
+            item.weight * (reviewed - onExamDay) });
     }
-    const auto byGain = [](const PlannedReview &a, const PlannedReview &b) {
-        return a.gain != b.gain ? a.gain > b.gain : a.key < b.key;
-    };
     std::sort(reviews.begin(), reviews.end(), byGain);
 
-    const int budget = std::max(0, input.budget);
-    // With an exam ahead the pace comes first; without, the reviews do.
-    const int newFirst = exam ? std::min({ newQuestionPace(input), int(fresh.size()), budget }) : 0;
     std::vector<PlannedReview> day;
     day.reserve(size_t(budget));
     size_t nextFresh = 0;
@@ -95,8 +106,7 @@ std::vector<PlannedReview> planDay(const std::vector<ReviewItem> &seen, const st
                 { fresh[nextFresh].key, ReviewReason::New, newGain(fresh[nextFresh], input, model) });
     };
     takeFresh(newFirst);
-    for (size_t i = 0; i < reviews.size() && int(day.size()) < budget; ++i)
-        day.push_back(reviews[i]);
+    day.insert(day.end(), reviews.cbegin(), reviews.cend());
     // Without an exam date the list is a plain schedule: what is left goes to new questions.
     // With one, only as many as the pace asks for come in; the spare time goes to them too
     // while any are left, since an unseen question is the largest gain there is.

@@ -9,6 +9,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <sqlcipher/sqlite3.h>
+
 #include <algorithm>
 #include <tuple>
 
@@ -23,10 +25,39 @@ struct Loaded
     PoolWeights weights;
     StudyPlan plan;
     DayPlanInput input;
-    QList<QString> seenIds; // index = ReviewItem::key for the seen ones
+    std::vector<qint64> seenRows; // tab_memory's rowid, index = ReviewItem::key for the seen ones
     std::vector<ReviewItem> seen;
     std::vector<StoredMemory> states; // every state, for the chart
     QHash<QString, qint64> unseenByPool;
+};
+
+// Weights by type and the chapter's first two characters, looked up once per pool: the
+// characters come as numbers, so that no row's text is made.
+class WeightCache
+{
+public:
+    explicit WeightCache(const PoolWeights &weights)
+        : m_weights(weights)
+    {
+    }
+    double weightOf(qint64 type, qint64 first, qint64 second)
+    {
+        const qint64 key = (type << 42) | ((first & 0x1fffff) << 21) | (second & 0x1fffff);
+        const auto found = m_cache.constFind(key);
+        if (found != m_cache.cend())
+            return *found;
+        QString prefix;
+        for (const qint64 c : { first, second }) {
+            const char32_t point = char32_t(c);
+            if (c > 0)
+                prefix += QString::fromUcs4(&point, 1);
+        }
+        return *m_cache.insert(key, m_weights.weightOf(int(type), prefix));
+    }
+
+private:
+    const PoolWeights &m_weights;
+    QHash<qint64, double> m_cache;
 };
 
 Loaded load(Database &db, const QDate &today, bool keepStates)
@@ -49,32 +80,32 @@ Loaded load(Database &db, const QDate &today, bool keepStates)
     // The memory table alone first: a state not yet below the target, nor below it on the
     // exam day, cannot be on the list, and its question's row need not be read.
     const MemoryModel model;
-    QSet<QString> voided;
+    QSet<qint64> voided;
     {
-        Statement rows
-            = db.prepare(QStringLiteral("SELECT A1 FROM tab_answ INDEXED BY ix_answ_voided WHERE F1=1"));
+        Statement rows = db.prepare(QStringLiteral("SELECT m.rowid FROM tab_answ a INDEXED BY ix_answ_voided "
+                                                   "JOIN tab_memory m ON m.A1 = a.A1 WHERE a.F1=1"));
         while (rows.next())
-            voided.insert(rows.text(0));
+            voided.insert(rows.integer(0));
     }
-    // Weights by type and the chapter's first two characters, looked up once per pool.
-    QHash<qint64, double> weightCache;
-    const auto weightOf = [&](int type, const QString &chapter) {
-        const auto at
-            = [&](qsizetype i) { return i < chapter.size() ? chapter.at(i).toUpper().unicode() : 0; };
-        const qint64 key = (qint64(type) << 32) | (qint64(at(0)) << 16) | at(1);
-        const auto found = weightCache.constFind(key);
-        if (found != weightCache.cend())
-            return *found;
-        return *weightCache.insert(key, loaded.weights.weightOf(type, chapter));
-    };
-    Statement rows = db.prepare(
-        QStringLiteral("SELECT A1, S, D, last, reviews, lapses, due, type, chapter FROM tab_memory"));
+    WeightCache weightCache(loaded.weights);
     const qint64 horizon = input.examDay ? input.examDay : input.today;
+    // Recall on the horizon is below the target exactly when the days since the last review
+    // pass the target's interval, a fixed multiple of the stability: the rows that cannot be
+    // listed stay in SQLite. The bound is a little wide; the model decides below.
+    const double intervalPerStability = model.rawInterval(input.retention, 1.0);
+    QString sql = QStringLiteral(
+        "SELECT rowid, S, D, CAST(julianday(substr(last,1,10)) + 0.5 AS INTEGER) AS day, type, "
+        "unicode(substr(chapter,1,1)), unicode(substr(chapter,2,1)) FROM tab_memory WHERE S > 0");
+    if (!keepStates)
+        sql += QStringLiteral(" AND ?1 - day > S * ?2 * (1 - 1e-9) - 1e-9");
+    Statement rows = db.prepare(sql);
+    if (!keepStates)
+        rows.bindAll({ horizon, intervalPerStability });
     while (rows.next()) {
         StoredMemory m;
         m.state.stability = rows.real(1);
-        m.lastDay = dayNumber(rows.text(3));
-        if (m.state.isNew() || m.lastDay == 0)
+        m.lastDay = rows.integer(3);
+        if (m.state.isNew() || m.lastDay <= 0)
             continue;
         m.state.difficulty = rows.real(2);
         if (keepStates)
@@ -82,16 +113,13 @@ Loaded load(Database &db, const QDate &today, bool keepStates)
         // Above the target on the exam day (or today) it cannot be on the list.
         if (model.recall(double(horizon - m.lastDay), m.state.stability) >= input.retention)
             continue;
-        const QString id = rows.text(0);
-        if (voided.contains(id))
+        const qint64 row = rows.integer(0);
+        if (voided.contains(row))
             continue;
-        m.reviews = int(rows.integer(4));
-        m.lapses = int(rows.integer(5));
-        m.dueDay = dayNumber(rows.text(6));
-        m.type = int(rows.integer(7));
-        m.chapter = rows.text(8);
-        loaded.seen.push_back({ int(loaded.seenIds.size()), weightOf(m.type, m.chapter), m });
-        loaded.seenIds << id;
+        m.type = int(rows.integer(4));
+        loaded.seen.push_back({ int(loaded.seenRows.size()),
+            weightCache.weightOf(m.type, rows.integer(5), rows.integer(6)), m });
+        loaded.seenRows.push_back(row);
     }
 
     // Never-answered questions per pool, from the index that holds only them (a voided one
@@ -253,10 +281,20 @@ Result<TodayReview> buildTodayReview(Database &db, const QDate &today)
         review.retention = loaded.input.retention;
         if (loaded.input.examDay)
             review.examDate = QDate::fromJulianDay(loaded.input.examDay);
+        // Only the listed reviews' ids are read.
+        Statement idOf = db.prepare(QStringLiteral("SELECT A1 FROM tab_memory WHERE rowid=?1"));
         for (const PlannedReview &planned : day) {
             const bool isNew = planned.reason == ReviewReason::New;
-            review.items.append({ isNew ? freshIds.at(planned.key) : loaded.seenIds.at(planned.key),
-                planned.reason, planned.gain });
+            QString id;
+            if (isNew) {
+                id = freshIds.at(planned.key);
+            } else {
+                idOf.bind(1, loaded.seenRows.at(size_t(planned.key)));
+                if (idOf.next())
+                    id = idOf.text(0);
+                idOf.reset();
+            }
+            review.items.append({ id, planned.reason, planned.gain });
             review.due += planned.reason == ReviewReason::Due;
             review.examSafety += planned.reason == ReviewReason::ExamSafety;
             review.fresh += isNew;
@@ -274,6 +312,33 @@ Result<QList<int>> reviewWorkloadUntilExam(Database &db, const QDate &today)
         const int days = loaded.input.examDay ? int(loaded.input.examDay - loaded.input.today) : 30;
         const std::vector<int> load = reviewWorkload(loaded.states, loaded.input, days);
         return QList<int>(load.cbegin(), load.cend());
+    } catch (const StoreError &error) {
+        return storeFailure(error, StoreAction::Read);
+    }
+}
+
+TodayReviewCount::Mark TodayReviewCount::markOf(Database &db)
+{
+    // This connection's own writes, and the commits of any other (a worker's merge or check).
+    return { qint64(sqlite3_total_changes(db.handle())),
+        db.scalar(QStringLiteral("PRAGMA data_version")).toLongLong() };
+}
+
+Result<int> TodayReviewCount::count(Database &db, const QDate &today)
+{
+    try {
+        const Mark mark = markOf(db);
+        if (m_count >= 0 && m_db == &db && m_day == today && m_mark == mark)
+            return m_count;
+        const Result<TodayReview> review = buildTodayReview(db, today);
+        if (!review)
+            return review.status();
+        m_db = &db;
+        m_day = today;
+        // Taken again: building the list writes nothing, but stays honest if it ever does.
+        m_mark = markOf(db);
+        m_count = int(review->items.size());
+        return m_count;
     } catch (const StoreError &error) {
         return storeFailure(error, StoreAction::Read);
     }

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace vorlane {
 class Database;
 }
@@ -46,6 +48,23 @@ QString reviewReasonText(ReviewReason reason);
 // Builds the day's list from the memory states, the study plan (exam date, daily target,
 // retention target) and the mock papers' draw tables. Voided questions never come.
 Result<TodayReview> buildTodayReview(Database &db, const QDate &today);
+
+// The length of today's list for the menu, which shows it every time it comes back: built
+// again only when a row of the bank (through any connection) or the day has changed since.
+class TodayReviewCount
+{
+public:
+    Result<int> count(Database &db, const QDate &today);
+
+private:
+    using Mark = std::pair<qint64, qint64>;
+    static Mark markOf(Database &db);
+
+    const Database *m_db = nullptr;
+    QDate m_day;
+    Mark m_mark;
+    int m_count = -1;
+};
 
 // The plan window's chart: reviews per day from today until the exam (or for 30 days without
 // one), as buildTodayReview would schedule them.

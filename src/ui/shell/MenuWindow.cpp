@@ -409,9 +409,9 @@ void MenuWindow::refreshReviewCount()
     QPushButton *review = m_items.value(QStringLiteral("jrfx"));
     if (!review || !m_dispatcher.serves(QStringLiteral("jrfx")))
         return;
-    const Result<study::TodayReview> today = study::buildTodayReview(m_context.db, m_context.clock.today());
+    const Result<int> today = m_reviewCount.count(m_context.db, m_context.clock.today());
     // Without the figure the item still opens the list, which says what went wrong.
-    review->setText(today ? tr("今日复习 %1 题").arg(today->items.size()) : tr("今日复习"));
+    review->setText(today ? tr("今日复习 %1 题").arg(*today) : tr("今日复习"));
 }
 
 void MenuWindow::showOnScreen()

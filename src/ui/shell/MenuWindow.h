@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/study/TodayReview.h"
 #include "ui/shell/UiContext.h"
 
 #include <QMap>
@@ -78,6 +79,7 @@ private:
     QPixmap m_logo;
     QPixmap m_banner;
     QMap<QString, QPushButton *> m_items;
+    study::TodayReviewCount m_reviewCount;
     QStringList m_order;
     QList<QWidget *> m_subjectCards;
     QList<QWidget *> m_toolGroups;
