@@ -24,8 +24,8 @@ void fillHistory(PracticeBank &bank)
     bank.addQuestions(150, QStringLiteral("100101"), 61);
     bank.addQuestions(100, QStringLiteral("100102"), 66);
     for (int i = 1; i <= 50; ++i)
-        bank.addQuestion(QStringLiteral("100102t%1").arg(i, 3, 10, QLatin1Char('0')), QStringLiteral("100102"),
-            67, QStringLiteral("A"));
+        bank.addQuestion(QStringLiteral("100102t%1").arg(i, 3, 10, QLatin1Char('0')),
+            QStringLiteral("100102"), 67, QStringLiteral("A"));
     std::mt19937 random(20261213);
     const QDate first(2025, 11, 1);
     Statement ids = bank.db().prepare(QStringLiteral("SELECT A1 FROM tab_answ ORDER BY A1"));
@@ -84,16 +84,9 @@ TEST(TodayReview, KeepsTheListAndItsOrder)
         int budget;
     };
     const Case cases[] = {
-        { "", 0.9, 30 },
-        { "", 0.8, 200 },
-        { "2026-03-24", 0.9, 30 },
-        { "2026-03-24", 0.95, 200 },
-        { "2026-05-01", 0.9, 30 },
-        { "2026-05-01", 0.8, 60 },
-        { "2026-04-10", 0.9, 300 },
-        { "2026-05-01", 0.85, 300 },
-        { "2026-08-01", 0.97, 60 },
-        { "2026-03-01", 0.9, 30 }, // past
+        { "", 0.9, 30 }, { "", 0.8, 200 }, { "2026-03-24", 0.9, 30 }, { "2026-03-24", 0.95, 200 },
+        { "2026-05-01", 0.9, 30 }, { "2026-05-01", 0.8, 60 }, { "2026-04-10", 0.9, 300 },
+        { "2026-05-01", 0.85, 300 }, { "2026-08-01", 0.97, 60 }, { "2026-03-01", 0.9, 30 }, // past
     };
     QStringList lines;
     for (const Case &c : cases) {
