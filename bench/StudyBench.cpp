@@ -6,13 +6,25 @@
 
 #include "StudyBenchBank.h"
 
+#include "core/AppState.h"
+#include "core/Clock.h"
 #include "core/store/Database.h"
 #include "core/store/Migrations.h"
 #include "core/store/Schema.h"
 #include "core/study/StudyHistory.h"
 #include "core/study/TodayReview.h"
+#include "ui/practice/PracticeCommands.h"
+#include "ui/shell/CommandDispatcher.h"
+#include "ui/shell/MenuWindow.h"
+#include "ui/shell/ModalRunner.h"
+#include "ui/shell/PromptDialog.h"
+#include "ui/shell/UiContext.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPushButton>
 
 #include <benchmark/benchmark.h>
 
@@ -76,5 +88,58 @@ void StudyMigration(benchmark::State &state)
     }
 }
 BENCHMARK(StudyMigration)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The menu as the program shows it, 今日复习 with its count, from show() until it has painted;
+// the target is under 0.5 s. Argument 0: a new menu each time, so the day's list is built each
+// time (as at start-up, or on coming back after answers were recorded); 1: the same menu shown
+// again with nothing changed in the bank, where the count is kept.
+void MenuShown(benchmark::State &state)
+{
+    bench::application();
+    StudyBenchBank &bank = studyBank();
+    AppState appState;
+    appState.appDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    FixedClock clock(QDateTime(Today, QTime(9, 0)));
+    ui::ModalRunner modal;
+    ui::PromptDialog prompt { modal };
+    ui::ProgressWindow progress;
+    ui::UiContext context { appState, *bank.db, clock, prompt, progress, modal };
+    ui::CommandDispatcher dispatcher;
+    QWidget owner;
+    ui::addPracticeCommands(dispatcher, context, &owner);
+    const bool again = state.range(0) == 1;
+    std::unique_ptr<ui::MenuWindow> kept;
+    if (again) {
+        kept = std::make_unique<ui::MenuWindow>(context, dispatcher);
+        kept->resize(1024, 768);
+    }
+    QString caption;
+    for (auto _ : state) {
+        std::unique_ptr<ui::MenuWindow> fresh;
+        ui::MenuWindow *menu = kept.get();
+        if (!again) {
+            fresh = std::make_unique<ui::MenuWindow>(context, dispatcher);
+            fresh->resize(1024, 768);
+            menu = fresh.get();
+        }
+        QEventLoop painted;
+        QObject::connect(menu, &ui::MenuWindow::shownAndPainted, &painted, &QEventLoop::quit);
+        QElapsedTimer timer;
+        timer.start();
+        if (again) {
+            menu->hide();
+            menu->show();
+            menu->runShowSequence(); // as the program does when the menu comes back
+            menu->repaint();
+        } else {
+            menu->show();
+            painted.exec();
+        }
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        caption = menu->item(QStringLiteral("jrfx"))->text();
+    }
+    state.SetLabel(caption.toStdString());
+}
+BENCHMARK(MenuShown)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

@@ -89,18 +89,11 @@ Loaded load(Database &db, const QDate &today, bool keepStates)
     }
     WeightCache weightCache(loaded.weights);
     const qint64 horizon = input.examDay ? input.examDay : input.today;
-    // Recall on the horizon is below the target exactly when the days since the last review
-    // pass the target's interval, a fixed multiple of the stability: the rows that cannot be
-    // listed stay in SQLite. The bound is a little wide; the model decides below.
-    const double intervalPerStability = model.rawInterval(input.retention, 1.0);
-    QString sql = QStringLiteral(
-        "SELECT rowid, S, D, CAST(julianday(substr(last,1,10)) + 0.5 AS INTEGER) AS day, type, "
-        "unicode(substr(chapter,1,1)), unicode(substr(chapter,2,1)) FROM tab_memory WHERE S > 0");
-    if (!keepStates)
-        sql += QStringLiteral(" AND ?1 - day > S * ?2 * (1 - 1e-9) - 1e-9");
-    Statement rows = db.prepare(sql);
-    if (!keepStates)
-        rows.bindAll({ horizon, intervalPerStability });
+    // Numbers only: the day as SQLite's day count, the chapter's first two characters as code
+    // points; the id is read for the listed few alone.
+    Statement rows = db.prepare(QStringLiteral(
+        "SELECT rowid, S, D, CAST(julianday(substr(last,1,10)) + 0.5 AS INTEGER), type, "
+        "unicode(substr(chapter,1,1)), unicode(substr(chapter,2,1)) FROM tab_memory WHERE S > 0"));
     while (rows.next()) {
         StoredMemory m;
         m.state.stability = rows.real(1);
@@ -188,17 +181,52 @@ double PoolWeights::weightOf(int type, QStringView chapter) const
     return weight > 0 ? weight : floor;
 }
 
+namespace {
+
+// The questions of a type whose chapter's first two characters, compared without case, are
+// prefix: counted on the type index by ranges, one per way of writing the prefix, so that no
+// other pool's entries are read.
+qint64 poolSize(Database &db, int type, const QString &prefix)
+{
+    QStringList spellings { QString() };
+    for (const QChar c : prefix) {
+        QStringList longer;
+        for (const QString &start : std::as_const(spellings))
+            for (const QChar variant : { c.toUpper(), c.toLower() })
+                if (!longer.contains(start + variant))
+                    longer << start + variant;
+        spellings = longer;
+    }
+    // A shorter chapter code is a pool of its own: the whole code is the prefix.
+    Statement exact = db.cached("SELECT count(*) FROM tab_answ INDEXED BY ix_answ_type WHERE A13=?1 "
+                                "AND coalesce(A10,'') = ?2");
+    Statement starting = db.cached("SELECT count(*) FROM tab_answ INDEXED BY ix_answ_type WHERE A13=?1 "
+                                   "AND A10 >= ?2 AND A10 < ?2 || x'ff'");
+    qint64 size = 0;
+    for (const QString &spelling : std::as_const(spellings)) {
+        Statement &count = prefix.size() < 2 ? exact : starting;
+        count.bindAll({ type, spelling });
+        if (count.next())
+            size += count.integer(0);
+        count.reset();
+    }
+    return size;
+}
+
+} // namespace
+
 Result<PoolWeights> readPoolWeights(Database &db)
 {
     PoolWeights weights;
     try {
         QHash<QString, qint64> poolSizes;
-        // From the type index alone, voided questions included: they are few, and reading the
-        // rows for them would cost a pass over the whole bank.
-        Statement sizes = db.prepare(QStringLiteral("SELECT A13, substr(A10,1,2), count(*) FROM tab_answ "
-                                                    "INDEXED BY ix_answ_type GROUP BY A13, substr(A10,1,2)"));
-        while (sizes.next())
-            poolSizes.insert(PoolWeights::key(int(sizes.integer(0)), sizes.text(1)), sizes.integer(2));
+        const auto sizeOf = [&](int type, const QString &prefix) {
+            const QString key = PoolWeights::key(type, prefix);
+            const auto found = poolSizes.constFind(key);
+            if (found != poolSizes.cend())
+                return *found;
+            return *poolSizes.insert(key, poolSize(db, type, prefix.left(2).toUpper()));
+        };
         double least = 0;
         for (int number = 1; number <= Subject::Count; ++number) {
             const Subject subject = Subject::fromNumber(number);
@@ -208,9 +236,11 @@ Result<PoolWeights> readPoolWeights(Database &db)
                 const int type = int(types.integer(0));
                 const double points = double(types.integer(1));
                 for (const exam::DrawGroup &group : exam::drawGroups(number, type)) {
+                    if (points <= 0 || group.count <= 0)
+                        continue;
                     const QString key = PoolWeights::key(type, group.prefix);
-                    const qint64 size = poolSizes.value(key);
-                    if (size <= 0 || points <= 0 || group.count <= 0)
+                    const qint64 size = sizeOf(type, group.prefix);
+                    if (size <= 0)
                         continue;
                     // A paper draws min(count, size) of the pool's questions.
                     const double weight = points * double(std::min<qint64>(group.count, size)) / double(size);
