@@ -23,7 +23,6 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QPushButton>
 
 #include <benchmark/benchmark.h>
@@ -108,33 +107,28 @@ void MenuShown(benchmark::State &state)
     QWidget owner;
     ui::addPracticeCommands(dispatcher, context, &owner);
     const bool again = state.range(0) == 1;
-    std::unique_ptr<ui::MenuWindow> kept;
-    if (again) {
-        kept = std::make_unique<ui::MenuWindow>(context, dispatcher);
-        kept->resize(1024, 768);
-    }
+    // Drawn into a picture rather than onto a screen, as the other window benchmarks are.
+    const auto makeMenu = [&] {
+        auto menu = std::make_unique<ui::MenuWindow>(context, dispatcher);
+        menu->setAttribute(Qt::WA_DontShowOnScreen);
+        menu->resize(1024, 768);
+        return menu;
+    };
+    std::unique_ptr<ui::MenuWindow> kept = again ? makeMenu() : nullptr;
     QString caption;
     for (auto _ : state) {
-        std::unique_ptr<ui::MenuWindow> fresh;
-        ui::MenuWindow *menu = kept.get();
-        if (!again) {
-            fresh = std::make_unique<ui::MenuWindow>(context, dispatcher);
-            fresh->resize(1024, 768);
-            menu = fresh.get();
-        }
-        QEventLoop painted;
-        QObject::connect(menu, &ui::MenuWindow::shownAndPainted, &painted, &QEventLoop::quit);
+        std::unique_ptr<ui::MenuWindow> fresh = again ? nullptr : makeMenu();
+        ui::MenuWindow *menu = again ? kept.get() : fresh.get();
         QElapsedTimer timer;
         timer.start();
         if (again) {
             menu->hide();
             menu->show();
             menu->runShowSequence(); // as the program does when the menu comes back
-            menu->repaint();
         } else {
-            menu->show();
-            painted.exec();
+            menu->show(); // the first show runs the show sequence
         }
+        benchmark::DoNotOptimize(menu->grab());
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
         caption = menu->item(QStringLiteral("jrfx"))->text();
     }

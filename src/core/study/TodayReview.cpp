@@ -31,8 +31,7 @@ struct Loaded
     QHash<QString, qint64> unseenByPool;
 };
 
-// Weights by type and the chapter's first two characters, looked up once per pool: the
-// characters come as numbers, so that no row's text is made.
+// Weights by type and the chapter's first two characters, looked up once per pool.
 class WeightCache
 {
 public:
@@ -40,19 +39,14 @@ public:
         : m_weights(weights)
     {
     }
-    double weightOf(qint64 type, qint64 first, qint64 second)
+    double weightOf(int type, const QString &chapter)
     {
-        const qint64 key = (type << 42) | ((first & 0x1fffff) << 21) | (second & 0x1fffff);
+        const auto at = [&](qsizetype i) { return i < chapter.size() ? qint64(chapter.at(i).unicode()) : 0; };
+        const qint64 key = (qint64(type) << 32) | (at(0) << 16) | at(1);
         const auto found = m_cache.constFind(key);
         if (found != m_cache.cend())
             return *found;
-        QString prefix;
-        for (const qint64 c : { first, second }) {
-            const char32_t point = char32_t(c);
-            if (c > 0)
-                prefix += QString::fromUcs4(&point, 1);
-        }
-        return *m_cache.insert(key, m_weights.weightOf(int(type), prefix));
+        return *m_cache.insert(key, m_weights.weightOf(type, chapter));
     }
 
 private:
@@ -89,16 +83,15 @@ Loaded load(Database &db, const QDate &today, bool keepStates)
     }
     WeightCache weightCache(loaded.weights);
     const qint64 horizon = input.examDay ? input.examDay : input.today;
-    // Numbers only: the day as SQLite's day count, the chapter's first two characters as code
-    // points; the id is read for the listed few alone.
-    Statement rows = db.prepare(QStringLiteral(
-        "SELECT rowid, S, D, CAST(julianday(substr(last,1,10)) + 0.5 AS INTEGER), type, "
-        "unicode(substr(chapter,1,1)), unicode(substr(chapter,2,1)) FROM tab_memory WHERE S > 0"));
+    // The day and the chapter are parsed here: SQLite's date and text functions cost more than
+    // the whole read. The id is read for the listed few alone.
+    Statement rows
+        = db.prepare(QStringLiteral("SELECT rowid, S, D, last, type, chapter FROM tab_memory WHERE S > 0"));
     while (rows.next()) {
         StoredMemory m;
         m.state.stability = rows.real(1);
-        m.lastDay = rows.integer(3);
-        if (m.state.isNew() || m.lastDay <= 0)
+        m.lastDay = dayNumber(rows.text(3));
+        if (m.state.isNew() || m.lastDay == 0)
             continue;
         m.state.difficulty = rows.real(2);
         if (keepStates)
@@ -110,8 +103,7 @@ Loaded load(Database &db, const QDate &today, bool keepStates)
         if (voided.contains(row))
             continue;
         m.type = int(rows.integer(4));
-        loaded.seen.push_back({ int(loaded.seenRows.size()),
-            weightCache.weightOf(m.type, rows.integer(5), rows.integer(6)), m });
+        loaded.seen.push_back({ int(loaded.seenRows.size()), weightCache.weightOf(m.type, rows.text(5)), m });
         loaded.seenRows.push_back(row);
     }
 
