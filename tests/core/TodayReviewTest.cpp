@@ -2,6 +2,7 @@
 
 #include "core/practice/PracticeSession.h"
 #include "core/progress/StudyPlan.h"
+#include "core/store/Schema.h"
 #include "core/study/ReviewPlanner.h"
 #include "core/study/TodayReview.h"
 
@@ -208,4 +209,35 @@ TEST(TodayReview, RetentionTargetIsSavedWithThePlan)
     EXPECT_EQ(readStudyPlan(bank.db())->planAmount, 45);
     ASSERT_TRUE(save(0.97).ok());
     EXPECT_DOUBLE_EQ(readStudyPlan(bank.db())->retention, 0.97);
+}
+
+// The menu's count is kept while nothing changes, and made again after a write through this
+// connection, a commit through another (a worker's merge) or a change of day.
+TEST(TodayReview, CountFollowsEveryChangeOfTheBank)
+{
+    PracticeBank bank;
+    bank.addQuestions(6);
+    bank.exec(QStringLiteral("INSERT INTO tab_plan (PlanMark, PlanAmount) VALUES (0, 10)"));
+    TodayReviewCount count;
+    const QDate today = bank.clock.today();
+    EXPECT_EQ(count.count(bank.db(), today).value(), 6); // all new
+    EXPECT_EQ(count.count(bank.db(), today).value(), 6);
+    {
+        PracticeSession session(bank.db(), bank.clock);
+        ASSERT_TRUE(
+            session.openQuestionList({ QStringLiteral("select * from tab_answ order by a1"), {} }).value());
+        for (int position = 1; position <= 3; ++position)
+            ASSERT_TRUE(session.recordAnswer(position, QStringLiteral("A")).ok());
+    }
+    EXPECT_EQ(count.count(bank.db(), today).value(), 3) << "answered through this connection";
+    const auto writeElsewhere = [&](int amount) {
+        auto other = Database::open(bank.path(), bank::password());
+        ASSERT_TRUE(other.ok());
+        (*other)->exec(QStringLiteral("UPDATE tab_plan SET PlanAmount=?"), { amount });
+    };
+    writeElsewhere(2);
+    EXPECT_EQ(count.count(bank.db(), today).value(), 2) << "committed by another connection";
+    writeElsewhere(10);
+    EXPECT_EQ(count.count(bank.db(), today).value(), 3);
+    EXPECT_EQ(count.count(bank.db(), today.addDays(5)).value(), 6) << "the answered ones due again";
 }
