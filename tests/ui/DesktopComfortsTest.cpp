@@ -1,5 +1,6 @@
 #include "ExamUiFixture.h"
 #include "PracticeUiBank.h"
+#include "ShellFixture.h"
 #include "UiTest.h"
 
 #include "core/practice/PracticeMarks.h"
@@ -7,8 +8,10 @@
 #include "ui/authoring/ExamPointPickerWindow.h"
 #include "ui/authoring/QuestionEntryWindow.h"
 #include "ui/exam/ExamWindow.h"
+#include "ui/exam/StoredPapersWindow.h"
 #include "ui/laws/LawsBrowserWindow.h"
 #include "ui/practice/CatalogueGeometry.h"
+#include "ui/progress/StudyPlanWindow.h"
 #include "ui/settings/SystemSettingsWindow.h"
 #include "ui/shell/CommandDispatcher.h"
 #include "ui/shell/MenuWindow.h"
@@ -28,6 +31,8 @@
 #include <QRegularExpression>
 #include <QTextBrowser>
 #include <QTranslator>
+
+#include <cmath>
 
 using namespace vorlane;
 using namespace vorlane::test;
@@ -153,6 +158,69 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(QFontInfo(question.font()).pixelSize(), standard);
         QCOMPARE(loadDisplaySettings(bank.db()).value(), DisplaySettings {});
+    }
+
+    void theStudyPlanFitsASmallScreen_data()
+    {
+        QTest::addColumn<bool>("night");
+        QTest::newRow("day") << false;
+        QTest::newRow("night") << true;
+    }
+
+    // On the demo bank (five readiness sentences, three chart tabs) at 800x600 with the largest
+    // text, the plan window and its 设定 and 关闭 stay on the screen, title bar included.
+    void theStudyPlanFitsASmallScreen()
+    {
+        QFETCH(bool, night);
+        const DisplaySettings look { TextSize::Larger, night };
+        ui::applyTheme(*qApp, look);
+        ShellFixture f;
+        QVERIFY(f.useDemoBankCopy());
+        f.state.display = look;
+        f.state.screenLayout = ScreenLayout::Compact800;
+        ui::StudyPlanWindow plan(*f.context);
+        plan.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plan));
+        constexpr int TitleBar = 30;
+        QVERIFY2(plan.height() + TitleBar <= 600 && plan.width() <= 800,
+            qPrintable(QStringLiteral("%1x%2").arg(plan.width()).arg(plan.height())));
+        for (const char *name : { "planSetSave", "planClose" }) {
+            auto *button = child<QPushButton>(plan, name);
+            QVERIFY(button && button->isVisible());
+            QVERIFY2(plan.rect().contains(QRect(button->mapTo(&plan, QPoint(0, 0)), button->size())), name);
+        }
+        // Nothing squeezed below what it needs.
+        QVERIFY(plan.height() >= plan.minimumSizeHint().height());
+        ui::applyTheme(*qApp);
+    }
+
+    // The red of warnings (the stored papers' notice, the exam's status and score) is taken from
+    // the look: the day's dark red was too dim on the night's ground.
+    void warningsStayReadableInBothLooks()
+    {
+        auto luminance = [](const QColor &c) {
+            auto channel
+                = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        ShellFixture f;
+        for (const bool night : { false, true }) {
+            ui::applyTheme(*qApp, DisplaySettings { TextSize::Standard, night });
+            ui::StoredPapersWindow papers(*f.context);
+            auto *notice = child<QLabel>(papers, "papersNotice");
+            QVERIFY(notice);
+            notice->ensurePolished();
+            papers.ensurePolished();
+            const QColor ink = notice->palette().color(QPalette::WindowText);
+            const QColor ground = papers.palette().color(QPalette::Window);
+            const double lighter = qMax(luminance(ink), luminance(ground));
+            const double darker = qMin(luminance(ink), luminance(ground));
+            QVERIFY2((lighter + 0.05) / (darker + 0.05) >= 4.5,
+                qPrintable(ink.name() + QStringLiteral(" on ") + ground.name()));
+            QVERIFY2(
+                ink.red() - ink.green() > 80 && ink.red() - ink.blue() > 80, qPrintable(ink.name())); // a red
+        }
+        ui::applyTheme(*qApp);
     }
 
     // A failed save says so and the theme still changes for this session.
