@@ -267,6 +267,29 @@ private slots:
     }
 
     // On a screen of twice the density the background is made of twice the pixels.
+    // The shell's drawn pictures (banners with lettering, the box's title bar and icons) come in
+    // a drawing of twice the size for a dense screen, shown at the same size as the plain one;
+    // blown up from the plain one, their lettering was blurred.
+    void theShellPicturesHaveDenseDrawings()
+    {
+        ShellFixture f;
+        for (const char *name : { "about_banner.png", "about_side.png", "menu_banner.png",
+                 "prompt_titlebar.png", "prompt_warning.png" }) {
+            const QString file = f.state.appDir + QStringLiteral("pic/") + QLatin1String(name);
+            const QPixmap plain = ui::densePicture(file, 1);
+            QVERIFY2(!plain.isNull(), name);
+            QCOMPARE(plain.devicePixelRatio(), 1.0);
+            const QPixmap sharp = ui::densePicture(file, 2);
+            QCOMPARE(sharp.devicePixelRatio(), 2.0);
+            QCOMPARE(sharp.size(), plain.size() * 2);
+            QCOMPARE(sharp.deviceIndependentSize().toSize(), plain.size());
+        }
+        // A picture without a dense drawing is shown as it is.
+        const QPixmap bitmap = ui::densePicture(f.state.appDir + QStringLiteral("pic/vemoup.bmp"), 2);
+        QVERIFY(!bitmap.isNull());
+        QCOMPARE(bitmap.devicePixelRatio(), 1.0);
+    }
+
     void theMenuBackgroundIsSharpOnADenseScreen()
     {
         QPixmap source(1600, 1200);

@@ -99,7 +99,8 @@ MenuWindow::MenuWindow(UiContext &context, CommandDispatcher &dispatcher, QWidge
     setStyleSheet(QString::fromUtf8(MenuStyle));
     m_background = QPixmap(m_context.state.appDir + QStringLiteral("pic/menu_background.jpg"));
     m_logo = QPixmap(m_context.state.appDir + QStringLiteral("pic/menu_logo.png"));
-    m_banner = QPixmap(m_context.state.appDir + QStringLiteral("pic/menu_banner.png"));
+    m_banner
+        = densePicture(m_context.state.appDir + QStringLiteral("pic/menu_banner.png"), devicePixelRatioF());
 
     auto *root = new QVBoxLayout(this);
     // The screen decides the menu's size, not its contents: a minimum taken while the items

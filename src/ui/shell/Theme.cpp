@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QPalette>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -232,6 +233,17 @@ QFont enlargedFont(const QFont &font, int steps)
     else if (font.pointSizeF() > 0)
         larger.setPointSizeF(font.pointSizeF() + steps);
     return larger;
+}
+
+QPixmap densePicture(const QString &file, qreal ratio)
+{
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    QPixmap sharp;
+    if (ratio > 1 && dot > 0 && sharp.load(file.left(dot) + QStringLiteral("@2x") + file.mid(dot))) {
+        sharp.setDevicePixelRatio(2);
+        return sharp;
+    }
+    return QPixmap(file);
 }
 
 } // namespace vorlane::ui
