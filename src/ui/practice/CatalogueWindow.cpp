@@ -6,6 +6,7 @@
 #include "ui/practice/ReciteWindow.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
+#include "ui/shell/Theme.h"
 #include "ui/shell/UiContext.h"
 #include "ui/shell/WaitCursor.h"
 
@@ -167,7 +168,8 @@ void CatalogueWindow::applyLayout()
     const bool compact = m_context.state.compactLayout();
     const catalogue::Geometry g = catalogue::geometry(compact);
     setFixedSize(g.window);
-    m_background.load(m_context.state.appDir + catalogue::backgroundPath(compact));
+    m_background
+        = densePicture(m_context.state.appDir + catalogue::backgroundPath(compact), devicePixelRatioF());
     QFont gridFont = m_grid->font();
     gridFont.setPointSize(compact ? 11 : 12);
     m_grid->setFont(gridFont);
