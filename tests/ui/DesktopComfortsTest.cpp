@@ -11,6 +11,7 @@
 #include "ui/exam/StoredPapersWindow.h"
 #include "ui/laws/LawsBrowserWindow.h"
 #include "ui/practice/CatalogueGeometry.h"
+#include "ui/practice/CatalogueWindow.h"
 #include "ui/progress/StudyPlanWindow.h"
 #include "ui/settings/SystemSettingsWindow.h"
 #include "ui/shell/CommandDispatcher.h"
@@ -219,6 +220,29 @@ private slots:
                 qPrintable(ink.name() + QStringLiteral(" on ") + ground.name()));
             QVERIFY2(
                 ink.red() - ink.green() > 80 && ink.red() - ink.blue() > 80, qPrintable(ink.name())); // a red
+        }
+        ui::applyTheme(*qApp);
+    }
+
+    // The catalogue's totals stand on its picture's pale panel: their titles keep dark ink by
+    // night, where the night's light ink made them all but vanish.
+    void theCatalogueTotalsReadByNight()
+    {
+        ShellFixture f;
+        QVERIFY(f.useDemoBankCopy());
+        ui::applyTheme(*qApp, DisplaySettings { TextSize::Larger, true });
+        ui::CatalogueWindow catalogue(*f.context);
+        catalogue.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&catalogue));
+        const QList<QLabel *> titles = child<QWidget>(catalogue, "catalogueTotals")->findChildren<QLabel *>();
+        QVERIFY(titles.size() >= 4);
+        for (QLabel *title : titles) {
+            const QImage picture = title->grab().toImage();
+            int darkest = 255;
+            for (int y = 0; y < picture.height(); ++y)
+                for (int x = 0; x < picture.width(); ++x)
+                    darkest = qMin(darkest, qGray(picture.pixel(x, y)));
+            QVERIFY2(darkest < 90, qPrintable(title->text() + QStringLiteral(": %1").arg(darkest)));
         }
         ui::applyTheme(*qApp);
     }

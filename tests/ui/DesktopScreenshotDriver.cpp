@@ -14,7 +14,9 @@
 #include "ui/practice/ReciteWindow.h"
 #include "ui/progress/StudyPlanWindow.h"
 #include "ui/settings/SystemSettingsWindow.h"
+#include "ui/shell/CommandDispatcher.h"
 #include "ui/shell/InfoWindows.h"
+#include "ui/shell/MenuWindow.h"
 
 #include <QAbstractButton>
 #include <QRandomGenerator>
@@ -45,6 +47,16 @@ private slots:
             dialog.reject();
         });
 
+        {
+            // Every item served, as in the program.
+            ui::CommandDispatcher dispatcher;
+            ui::MenuWindow menu(*f.context, dispatcher);
+            for (const QString &word : menu.words())
+                dispatcher.add(word, ui::CommandDispatcher::Cursor::Unchanged, [] {});
+            menu.refreshItems();
+            menu.setGeometry(ScreenshotSession::screen());
+            shoot(menu, QStringLiteral("menu"));
+        }
         const QString chapter = f.db->scalar(QStringLiteral("SELECT A10 FROM tab_answ GROUP BY A10 "
                                                             "ORDER BY count(*) DESC LIMIT 1"))
                                     .toString();

@@ -93,6 +93,9 @@ void CatalogueWindow::buildLayout()
     ink.setColor(QPalette::Light, QColor(0x1f2d3d));
     ink.setColor(QPalette::Dark, QColor(0x9aa6b4));
     m_totals->setPalette(ink);
+    // The program's style sheet gives labels the night's light ink over the palette; a sheet of
+    // their own keeps the titles dark.
+    m_totals->setStyleSheet(QStringLiteral("QLabel { color: #1f2d3d; }"));
     m_totalQuestions = totalDisplay(QStringLiteral("totalQuestions"), m_totals);
     m_totalAnswers = totalDisplay(QStringLiteral("totalAnswers"), m_totals);
     m_totalWrong = totalDisplay(QStringLiteral("totalWrong"), m_totals);
