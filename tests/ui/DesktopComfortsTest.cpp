@@ -12,6 +12,8 @@
 #include "ui/laws/LawsBrowserWindow.h"
 #include "ui/practice/CatalogueGeometry.h"
 #include "ui/practice/CatalogueWindow.h"
+#include "ui/progress/ScoreChartPage.h"
+#include "ui/progress/ScoreChartWindow.h"
 #include "ui/progress/StudyPlanWindow.h"
 #include "ui/settings/SystemSettingsWindow.h"
 #include "ui/shell/CommandDispatcher.h"
@@ -30,6 +32,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTranslator>
 
@@ -37,6 +40,28 @@
 
 using namespace vorlane;
 using namespace vorlane::test;
+
+namespace {
+
+// The darkest grey the screen shows where the widget is: its ink on a pale ground. From the
+// screen, not from a fresh painting of the widget alone, which took the ink from the palette and
+// so missed light ink that the style sheet gave.
+int darkestShown(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    const QPoint at = widget->mapTo(window, QPoint(0, 0));
+    const QImage picture
+        = window->screen()
+              ->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
+              .toImage();
+    int darkest = 255;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            darkest = qMin(darkest, qGray(picture.pixel(x, y)));
+    return darkest;
+}
+
+} // namespace
 
 // The comforts of the desktop: titles that can be read, Qt's own dialogs in Chinese, the night
 // theme and the text size, the shared box's pictures and the menu on a dense screen.
@@ -237,12 +262,30 @@ private slots:
         const QList<QLabel *> titles = child<QWidget>(catalogue, "catalogueTotals")->findChildren<QLabel *>();
         QVERIFY(titles.size() >= 4);
         for (QLabel *title : titles) {
-            const QImage picture = title->grab().toImage();
-            int darkest = 255;
-            for (int y = 0; y < picture.height(); ++y)
-                for (int x = 0; x < picture.width(); ++x)
-                    darkest = qMin(darkest, qGray(picture.pixel(x, y)));
+            const int darkest = darkestShown(title);
             QVERIFY2(darkest < 90, qPrintable(title->text() + QStringLiteral(": %1").arg(darkest)));
+        }
+        ui::applyTheme(*qApp);
+    }
+
+    // The chart page is white by night too (it is what is printed and saved): the total under the
+    // pie is written in dark ink there, not the night's light one.
+    void theChartTotalReadsByNight()
+    {
+        ShellFixture f;
+        QVERIFY(f.useDemoBankCopy());
+        ui::applyTheme(*qApp, DisplaySettings { TextSize::Standard, true });
+        ui::ScoreChartWindow window(*f.context);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        child<QAbstractButton>(window, "chartKindDistribution")->click();
+        ui::ScoreChartPage *pie = window.page(ui::ScoreChartKind::Distribution);
+        QCOMPARE(window.shownPage(), pie);
+        QApplication::processEvents();
+        for (QLabel *label : { pie->totalCaption(), child<QLabel>(*pie, "chartTotalValue") }) {
+            QVERIFY(label);
+            const int darkest = darkestShown(label);
+            QVERIFY2(darkest < 90, qPrintable(label->text() + QStringLiteral(": %1").arg(darkest)));
         }
         ui::applyTheme(*qApp);
     }

@@ -127,6 +127,9 @@ ScoreChartPage::ScoreChartPage(ScoreChartKind kind, const ProgressChartData &dat
     white.setColor(QPalette::WindowText, Qt::black);
     setPalette(white);
     m_legend->setPalette(white);
+    // The program's style sheet would give the labels (the total under the pie) the night's
+    // light ink over the palette.
+    setStyleSheet(QStringLiteral("QLabel { color: black; }"));
     m_grid = new QGridLayout(this);
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setSpacing(0);
