@@ -249,40 +249,29 @@ private slots:
         ui::applyTheme(*qApp);
     }
 
-    // The catalogue's totals stand on its picture's pale panel: their titles keep dark ink by
-    // night, where the night's light ink made them all but vanish.
-    void theCatalogueTotalsReadByNight()
+    // Text that stands on a pale ground of its own keeps dark ink by night, where the night's
+    // light ink made it all but vanish: the catalogue's totals on its picture's pale panel, and
+    // the total under the pie on the chart page, which is white because it is printed and saved.
+    void paleGroundsKeepDarkInkByNight()
     {
         ShellFixture f;
         QVERIFY(f.useDemoBankCopy());
         ui::applyTheme(*qApp, DisplaySettings { TextSize::Larger, true });
         ui::CatalogueWindow catalogue(*f.context);
         catalogue.show();
+        ui::ScoreChartWindow charts(*f.context);
+        charts.show();
+        child<QAbstractButton>(charts, "chartKindDistribution")->click();
+        ui::ScoreChartPage *pie = charts.page(ui::ScoreChartKind::Distribution);
+        QCOMPARE(charts.shownPage(), pie);
         QVERIFY(QTest::qWaitForWindowExposed(&catalogue));
-        const QList<QLabel *> titles = child<QWidget>(catalogue, "catalogueTotals")->findChildren<QLabel *>();
-        QVERIFY(titles.size() >= 4);
-        for (QLabel *title : titles) {
-            const int darkest = darkestShown(title);
-            QVERIFY2(darkest < 90, qPrintable(title->text() + QStringLiteral(": %1").arg(darkest)));
-        }
-        ui::applyTheme(*qApp);
-    }
-
-    // The chart page is white by night too (it is what is printed and saved): the total under the
-    // pie is written in dark ink there, not the night's light one.
-    void theChartTotalReadsByNight()
-    {
-        ShellFixture f;
-        QVERIFY(f.useDemoBankCopy());
-        ui::applyTheme(*qApp, DisplaySettings { TextSize::Standard, true });
-        ui::ScoreChartWindow window(*f.context);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        child<QAbstractButton>(window, "chartKindDistribution")->click();
-        ui::ScoreChartPage *pie = window.page(ui::ScoreChartKind::Distribution);
-        QCOMPARE(window.shownPage(), pie);
+        QVERIFY(QTest::qWaitForWindowExposed(&charts));
         QApplication::processEvents();
-        for (QLabel *label : { pie->totalCaption(), child<QLabel>(*pie, "chartTotalValue") }) {
+
+        QList<QLabel *> labels = child<QWidget>(catalogue, "catalogueTotals")->findChildren<QLabel *>();
+        QVERIFY(labels.size() >= 4);
+        labels << pie->totalCaption() << child<QLabel>(*pie, "chartTotalValue");
+        for (QLabel *label : std::as_const(labels)) {
             QVERIFY(label);
             const int darkest = darkestShown(label);
             QVERIFY2(darkest < 90, qPrintable(label->text() + QStringLiteral(": %1").arg(darkest)));
