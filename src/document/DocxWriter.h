@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QXmlStreamWriter>
 
 #include <memory>
@@ -78,6 +79,7 @@ private:
     QString m_pendingPrefix;
     QList<QByteArray> m_images; // PNG data, word/media/imageN.png for N = index + 1
     int m_drawingId = 0;
+    QStringList m_fonts; // the faces runs name beside the defaults, for the font table
 };
 
 // Writes the blocks of a paper as a .docx file.

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -207,6 +208,65 @@ private slots:
         QVERIFY(readZipEntry(path, QStringLiteral("[Content_Types].xml")).contains("Extension=\"png\""));
         QVERIFY(readZipEntry(path, QStringLiteral("word/styles.xml")).contains("w:eastAsia=\"zh-CN\""));
         QVERIFY(readZipEntry(path, QStringLiteral("docProps/core.xml")).contains("试卷"));
+    }
+
+    // A word processor without the named face picks its stand-in from the font table: each
+    // Chinese face is declared GB2312 (charset 86) with its Chinese name, and the table is part of
+    // the package.
+    void theFontTableDescribesEveryChineseFace()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("字体.docx"));
+        DocxWriter writer;
+        writer.addHtml(QStringLiteral("<p><span style=\"font-family:'黑体'\">重点</span>"
+                                      "<span style=\"font-family:'Courier New'\">x</span>普通</p>"));
+        QVERIFY(writer.save(path).ok());
+
+        QHash<QString, QHash<QString, QString>> fonts; // name → child element → w:val
+        QXmlStreamReader reader(readZipEntry(path, QStringLiteral("word/fontTable.xml")));
+        const QString w = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+        QString current;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (!reader.isStartElement())
+                continue;
+            if (reader.name() == QLatin1String("font")) {
+                current = reader.attributes().value(w, QLatin1String("name")).toString();
+                fonts[current];
+            } else if (reader.name() != QLatin1String("fonts")) {
+                fonts[current][reader.name().toString()]
+                    = reader.attributes().value(w, QLatin1String("val")).toString();
+            }
+        }
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+
+        struct Expected
+        {
+            const char *name;
+            const char *altName;
+            const char *charset;
+            const char *panose;
+        };
+        for (const Expected &e : { Expected { "SimSun", "宋体", "86", "02010600030101010101" },
+                 Expected { "SimHei", "黑体", "86", "02010609060101010101" },
+                 Expected { "Times New Roman", "", "00", "02020603050405020304" } }) {
+            const QString name = QString::fromUtf8(e.name);
+            QVERIFY2(fonts.contains(name), e.name);
+            QCOMPARE(fonts[name].value(QStringLiteral("altName")), QString::fromUtf8(e.altName));
+            QCOMPARE(fonts[name].value(QStringLiteral("charset")), QString::fromUtf8(e.charset));
+            QCOMPARE(fonts[name].value(QStringLiteral("panose1")), QString::fromUtf8(e.panose));
+        }
+        // A face the table knows nothing of is named and nothing more is claimed of it.
+        QVERIFY(fonts.contains(QStringLiteral("Courier New")));
+        QVERIFY(fonts[QStringLiteral("Courier New")].isEmpty());
+
+        QVERIFY(readZipEntry(path, QStringLiteral("word/_rels/document.xml.rels"))
+                    .contains("Target=\"fontTable.xml\""));
+        QVERIFY(readZipEntry(path, QStringLiteral("[Content_Types].xml"))
+                    .contains("PartName=\"/word/fontTable.xml\""));
+        const QByteArray styles = readZipEntry(path, QStringLiteral("word/styles.xml"));
+        QVERIFY(styles.contains("w:eastAsia=\"SimSun\""));
+        QVERIFY(styles.contains("w:hint=\"eastAsia\""));
     }
 
     void answerBlanksKeepTheirIdeographicSpaces()

@@ -20,8 +20,9 @@ namespace {
 // PREFIX/share/vorlane/pic, and nothing beside /usr/bin/vorlane.
 QPixmap shippedPicture(const char *name)
 {
-    return QPixmap(resourceFolderFor(QCoreApplication::applicationDirPath()) + QStringLiteral("pic/")
-        + QLatin1String(name));
+    return densePicture(resourceFolderFor(QCoreApplication::applicationDirPath()) + QStringLiteral("pic/")
+            + QLatin1String(name),
+        qApp->devicePixelRatio());
 }
 
 constexpr int TitleBarHeight = 25;
