@@ -1,6 +1,8 @@
 #include "document/DocxWriter.h"
 
 #include "document/DocxPackage.h"
+#include "core/CancelToken.h"
+#include "core/store/StoreError.h"
 
 #include <QHash>
 
@@ -450,11 +452,22 @@ Status DocxWriter::save(const QString &path) const
 }
 
 Status writePaperDocument(const QList<exam::DocumentBlock> &blocks, const QString &title, const QString &path,
-    const QString &resourceDir)
+    const QString &resourceDir, CancelToken *cancel)
 {
     DocxWriter writer(resourceDir);
     writer.setTitle(title);
-    writer.addBlocks(blocks);
+    try {
+        // Nothing is on disk until the package is saved: every block is a safe point.
+        for (const exam::DocumentBlock &block : blocks) {
+            CancelToken::checkpoint(cancel);
+            writer.addBlocks({ block });
+        }
+        CancelToken::beginCommit(cancel);
+    } catch (const StoreError &error) {
+        return Status::failure(error.kind(), storeFailureSentence(error.kind(), StoreAction::Write));
+    }
+    // libzip writes under a temporary name and renames it at the end, so a failure leaves no
+    // half-written file under the chosen name.
     return writer.save(path);
 }
 

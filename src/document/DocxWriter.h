@@ -16,6 +16,10 @@ class QTextDocument;
 class QTextFrame;
 class QTextTable;
 
+namespace vorlane {
+class CancelToken;
+}
+
 namespace vorlane::document {
 
 class DocxPackage;
@@ -80,8 +84,9 @@ private:
     int m_drawingId = 0;
 };
 
-// Writes the blocks of a paper as a .docx file.
+// Writes the blocks of a paper as a .docx file. A cancel is honoured until the file is written;
+// nothing is on disk then.
 Status writePaperDocument(const QList<exam::DocumentBlock> &blocks, const QString &title, const QString &path,
-    const QString &resourceDir = {});
+    const QString &resourceDir = {}, CancelToken *cancel = nullptr);
 
 } // namespace vorlane::document

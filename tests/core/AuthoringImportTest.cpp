@@ -1,4 +1,5 @@
 #include "AuthoringFixture.h"
+#include "CancelSweep.h"
 
 #include "core/authoring/CsvReader.h"
 #include "core/authoring/QuestionImport.h"
@@ -234,3 +235,20 @@ TEST(AuthoringImportSample, DocumentedSampleImportsIntoTheDemoBank)
 }
 
 } // namespace
+
+// Cancelled before any row or between two of them, or at the commit: no question imported.
+TEST_F(AuthoringBank, ACancelBeforeTheCommitImportsNothing)
+{
+    QuestionImport import(authoring);
+    QString text = Header;
+    for (int i = 0; i < 3; ++i)
+        text += QStringLiteral("101010,单选,题%1,4,A,,0101000001\n").arg(i);
+    const auto preview = import.preview(text.toUtf8());
+    ASSERT_TRUE(preview);
+    const int points = test::cancelAtEachSafePoint([&] { return test::bankContents(bank.db()); },
+        [&](CancelToken &token) {
+            const auto imported = import.importRows(*preview, &token);
+            return !imported && imported.kind() == FailureKind::Cancelled;
+        });
+    EXPECT_EQ(points, 4); // before each row and at the commit
+}

@@ -2,6 +2,7 @@
 
 #include "document/DocxPackage.h"
 #include "document/DocxWriter.h"
+#include "core/CancelToken.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -258,6 +259,44 @@ private slots:
         QVERIFY(writer.save(path).ok());
         QVERIFY(readZipEntry(path, QStringLiteral("word/document.xml")).contains("新内容"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("paper.docx") });
+    }
+
+    // Cancelled before any block, between two, or just before the save: no file of any name,
+    // and an old file under the chosen name stays as it was. Past the save it is refused.
+    void aCancelledExportLeavesTheFolderAsItWas()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("paper.docx"));
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("the paper exported yesterday");
+        }
+        const QList<exam::DocumentBlock> blocks = {
+            { exam::DocumentBlock::Kind::Title, QStringLiteral("试卷"), {} },
+            { exam::DocumentBlock::Kind::Text, QStringLiteral("一、单项选择题"), {} },
+            { exam::DocumentBlock::Kind::RichText, QStringLiteral("1．"), QStringLiteral("<p>题面</p>") },
+        };
+        const int safePoints = int(blocks.size()) + 1; // before each block and before the save
+        for (int at = 1; at <= safePoints; ++at) {
+            CancelToken token;
+            token.setCheckpointObserver([&token, at](int reached) {
+                if (reached == at)
+                    token.cancel();
+            });
+            const Status written = writePaperDocument(blocks, QStringLiteral("试卷"), path, {}, &token);
+            QCOMPARE(written.kind(), FailureKind::Cancelled);
+            QCOMPARE(token.checkpointsReached(), at);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("paper.docx") });
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), QByteArray("the paper exported yesterday"));
+        }
+        CancelToken late;
+        late.setCommitNotice([&late] { QVERIFY(!late.cancel()); });
+        QVERIFY(writePaperDocument(blocks, QStringLiteral("试卷"), path, {}, &late).ok());
+        QCOMPARE(late.checkpointsReached(), safePoints);
+        QVERIFY(readZipEntry(path, QStringLiteral("word/document.xml")).contains("题面"));
     }
 };
 

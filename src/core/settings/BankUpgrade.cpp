@@ -1,5 +1,6 @@
 #include "core/settings/BankUpgrade.h"
 
+#include "core/CancelToken.h"
 #include "core/settings/UpgradeRows.h"
 #include "core/store/BankSnapshots.h"
 #include "core/store/Database.h"
@@ -46,6 +47,11 @@ UpgradeReport report(UpgradeOutcome outcome, QString detail = {})
         r.message = QStringLiteral("升级失败！");
         r.caption = QStringLiteral("提示");
         r.iconPage = 2;
+        break;
+    case UpgradeOutcome::Cancelled:
+        r.message = QStringLiteral("已取消，数据未作任何改动。");
+        r.caption = QStringLiteral("提示");
+        r.iconPage = 0;
         break;
     case UpgradeOutcome::Succeeded:
         r.message = QStringLiteral("升级成功！");
@@ -155,7 +161,7 @@ BankUpgrade::BankUpgrade(Database &db, const Clock &clock)
 {
 }
 
-UpgradeReport BankUpgrade::apply(const QString &givenPath)
+UpgradeReport BankUpgrade::apply(const QString &givenPath, CancelToken *cancel)
 {
     const QString trimmed = givenPath.trimmed();
     if (trimmed.isEmpty())
@@ -209,6 +215,8 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath)
         return report(UpgradeOutcome::Failed, storeFailure(error, StoreAction::Read).reason());
     }
 
+    if (CancelToken::stopHere(cancel))
+        return report(UpgradeOutcome::Cancelled);
     UpgradeReport done = report(UpgradeOutcome::Succeeded);
     // A merge cannot be undone: the bank as it was is kept first, and without that copy nothing
     // is merged.
@@ -228,6 +236,7 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath)
         for (const QString &table : std::as_const(tables)) {
             // The column list is the bank's own, checked above to be the file's as well.
             const QString columns = columnsOf(m_db, "main", table).join(QLatin1Char(','));
+            CancelToken::checkpoint(cancel);
             m_db.exec(QStringLiteral("INSERT INTO main.") + table + QLatin1Char('(') + columns
                 + QStringLiteral(") SELECT ") + columns + QStringLiteral(" FROM ") + QLatin1String(Alias)
                 + QLatin1Char('.') + table);
@@ -238,14 +247,23 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath)
             m_afterCopy();
         // Rows already in the bank (a chapter, a law, an article) gain questions they do not count
         // yet; the file's own counters describe only the file. Every count comes from the rows.
+        CancelToken::checkpoint(cancel);
         QuestionCounts(m_db).recountAll();
+        CancelToken::checkpoint(cancel);
         // Questions merged in with answers of their own get the history and memory that
         // recording would have given them.
         study::fillHistoryFromAnswers(m_db);
         done.questionsAdded = int(
             m_db.scalar(QStringLiteral("SELECT count(*) FROM main.tab_answ")).toLongLong() - questionsBefore);
+        CancelToken::beginCommit(cancel);
         transaction.commit();
     } catch (const StoreError &error) {
+        if (error.kind() == FailureKind::Cancelled) {
+            // Rolled back: the copy kept as the way back from a merge that did not happen
+            // would only stand among the backups as one more copy of the bank as it is.
+            BankSnapshots::discard(done.snapshotPath);
+            return report(UpgradeOutcome::Cancelled);
+        }
         // A key the bank already holds is the usual cause: say so rather than "an error".
         const Status status = error.kind() == FailureKind::Duplicate
             ? storeFailure(error,

@@ -1,5 +1,6 @@
 #include "core/store/BankCheck.h"
 
+#include "core/CancelToken.h"
 #include "core/RightAnswers.h"
 #include "core/store/BankSnapshots.h"
 #include "core/store/Database.h"
@@ -323,6 +324,7 @@ int BankCheckReport::exitCode() const
         return 1;
     case Outcome::Found:
     case Outcome::Damaged:
+    case Outcome::Cancelled:
         return 2;
     case Outcome::Busy:
         return CheckExitBusy;
@@ -365,6 +367,8 @@ QString BankCheckReport::text() const
 {
     if (outcome == Outcome::Damaged)
         return QStringLiteral("题库文件已损坏，无法修复。\n请在“数据备份”中恢复一个完好的备份。");
+    if (outcome == Outcome::Cancelled)
+        return QStringLiteral("检查已取消，题库没有改动。");
     if (outcome == Outcome::Busy)
         return QStringLiteral("题库正被另一个程序使用，现在无法检查，题库没有改动。\n"
                               "请等它用完（或关闭它）后再检查；不要为此恢复备份。");
@@ -431,10 +435,15 @@ bool pagesSound(Database &db, const BankCheckOptions &options, BankCheckReport &
 
 } // namespace
 
-BankCheckReport checkBank(
-    Database &db, BankSnapshots *snapshots, const BankCheckOptions &options, const CheckProgress &progress)
+BankCheckReport checkBank(Database &db, BankSnapshots *snapshots, const BankCheckOptions &options,
+    const CheckProgress &progress, CancelToken *cancel)
 {
     const CheckProgress tell = progress ? progress : [](int, const QString &) {};
+    // Each step begins at a safe point: what the steps before it wrote is still uncommitted.
+    const CheckProgress step = [&tell, cancel](int percent, const QString &text) {
+        CancelToken::checkpoint(cancel);
+        tell(percent, text);
+    };
     BankCheckReport report;
     tell(0, QStringLiteral("正在检查数据页…"));
     if (!pagesSound(db, options, report))
@@ -447,14 +456,14 @@ BankCheckReport checkBank(
         bool differs = false;
         {
             Transaction look(db);
-            differs = rebuild(db, report, tell);
+            differs = rebuild(db, report, step);
         }
         looked = report;
         if (differs)
             report.outcome = BankCheckReport::Outcome::Found;
         if (differs && options.repair) {
             if (snapshots) {
-                tell(92, QStringLiteral("正在备份题库…"));
+                step(92, QStringLiteral("正在备份题库…"));
                 const Result<SnapshotInfo> taken = snapshots->take(db, SnapshotReason::BeforeRepair);
                 if (!taken) {
                     report.damage = taken.kind() == FailureKind::DiskFull
@@ -465,9 +474,10 @@ BankCheckReport checkBank(
                 }
                 report.snapshotPath = taken->path;
             }
-            tell(96, QStringLiteral("正在修复…"));
+            step(96, QStringLiteral("正在修复…"));
             Transaction repair(db);
-            rebuild(db, report, [](int, const QString &) {});
+            rebuild(db, report, [cancel](int, const QString &) { CancelToken::checkpoint(cancel); });
+            CancelToken::beginCommit(cancel);
             repair.commit();
             report.outcome = BankCheckReport::Outcome::Repaired;
         }
@@ -476,6 +486,15 @@ BankCheckReport checkBank(
         report.found = looked.found;
         report.impossibleDays = looked.impossibleDays;
         report.detail = error.detail();
+        if (error.kind() == FailureKind::Cancelled) {
+            // The snapshot was taken for a repair that is not made: it would only stand
+            // among the user's backups as one more copy of the bank as it is.
+            if (snapshots && !report.snapshotPath.isEmpty())
+                snapshots->discard(report.snapshotPath);
+            report.snapshotPath.clear();
+            report.outcome = BankCheckReport::Outcome::Cancelled;
+            return report;
+        }
         if (error.kind() == FailureKind::Busy) {
             report.outcome = BankCheckReport::Outcome::Busy;
             return report;

@@ -1,5 +1,7 @@
 #include "core/store/BankSnapshots.h"
 
+#include "core/CancelToken.h"
+
 #include "core/Clock.h"
 #include "core/store/Database.h"
 #include "core/store/Migrations.h"
@@ -274,6 +276,11 @@ Result<SnapshotInfo> BankSnapshots::take(Database &db, SnapshotReason reason)
     return info;
 }
 
+void BankSnapshots::discard(const QString &snapshotPath)
+{
+    removeWithSidecars(snapshotPath);
+}
+
 bool BankSnapshots::takenToday() const
 {
     const QDate today = m_clock.today();
@@ -365,22 +372,36 @@ int BankSnapshots::thin(const QStringList &keep)
     return deleted;
 }
 
-Status BankSnapshots::restore(Database &db, const SnapshotInfo &snapshot)
+Status BankSnapshots::restore(Database &db, const SnapshotInfo &snapshot, CancelToken *cancel)
 {
     if (const Status checked = checkBankCopy(snapshot.path); !checked)
         return Status::failure(
             QStringLiteral("备份文件无法使用：%1").arg(checked.reason()), checked.detail());
+    const auto cancelled = [] {
+        return Status::failure(
+            FailureKind::Cancelled, storeFailureSentence(FailureKind::Cancelled, StoreAction::Write));
+    };
     // The bank as it is now, so that the restore itself can be undone. Not thinned yet: that
     // could take the very snapshot being restored.
     const Result<QString> beforePath = newSnapshotPath(SnapshotReason::BeforeRestore);
     if (!beforePath)
         return beforePath.status();
+    if (CancelToken::stopHere(cancel))
+        return cancelled();
     if (const Status kept = copyBank(db, *beforePath); !kept)
         return kept;
 
     auto source = Database::open(snapshot.path, bank::password(), Database::Mode::ReadOnly);
     if (!source)
         return source.status();
+    try {
+        CancelToken::beginCommit(cancel);
+    } catch (const StoreError &) {
+        // Nothing was restored: the copy of the bank as it is would only stand among the
+        // backups as one more of the same.
+        removeWithSidecars(*beforePath);
+        return cancelled();
+    }
     if (const Status copied = backupPages((*source)->handle(), db.handle()); !copied)
         return Status::failure(QStringLiteral("恢复失败，题库没有改变。"), copied.logText());
     source.value().reset();

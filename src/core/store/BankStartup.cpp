@@ -76,6 +76,7 @@ BankRefusal::Kind refusalKindFor(FailureKind kind)
     case FailureKind::Duplicate:
     case FailureKind::Empty:
     case FailureKind::Refused:
+    case FailureKind::Cancelled:
         break;
     }
     return Kind::Other;

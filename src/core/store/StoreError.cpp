@@ -21,6 +21,8 @@ bool isStoreKind(FailureKind kind)
 
 QString storeFailureSentence(StoreError::Kind kind, StoreAction action)
 {
+    if (kind == StoreError::Kind::Cancelled)
+        return QStringLiteral("已取消，数据未作任何改动。");
     QString happened;
     switch (kind) {
     case StoreError::Kind::DiskFull:
@@ -49,6 +51,7 @@ QString storeFailureSentence(StoreError::Kind kind, StoreAction action)
     case StoreError::Kind::Duplicate:
     case StoreError::Kind::Empty:
     case StoreError::Kind::Refused:
+    case StoreError::Kind::Cancelled:
         happened = QStringLiteral("读写题库时出错");
         break;
     }

@@ -1,5 +1,7 @@
 #include "ui/laws/LawsBrowserWindow.h"
 
+#include "core/CancelToken.h"
+#include "ui/shell/FailureText.h"
 #include "core/AppState.h"
 #include "core/laws/BankSearch.h"
 #include "core/store/Database.h"
@@ -424,9 +426,9 @@ void LawsBrowserWindow::searchBank()
     Result<SearchResult> found = Status::failure(QString());
     {
         WaitCursor wait;
-        const Status opened = runOffWindowThread(m_context.progress, m_context.db.path(),
-            [&found, &phrase](Database &db, const StageReport &stage) {
-                BankSearch search(db);
+        const Status opened = runCancellable(m_context.progress, m_context.db.path(),
+            [&found, &phrase](Database &db, const StageReport &stage, CancelToken &cancel) {
+                BankSearch search(db, &cancel);
                 if (!search.hasIndex())
                     stage(tr("正在建立全文检索索引，请稍候……"));
                 found = search.find(phrase);
@@ -435,7 +437,10 @@ void LawsBrowserWindow::searchBank()
             found = opened;
     }
     if (!found) {
-        showError(found.reason());
+        if (found.kind() == FailureKind::Cancelled)
+            notice(failureText(found.status(), QString()).sentence);
+        else
+            showError(found.reason());
         return;
     }
     if (found->articles.isEmpty() && found->questions.isEmpty()) {

@@ -33,6 +33,8 @@ FailureText failureText(const Status &status, const QString &undone)
     case FailureKind::Damaged:
     case FailureKind::NotABank:
         return { tr("题库文件读出错误，%1。\n请用“检查数据”检查题库。").arg(undone), PromptDialog::Error };
+    case FailureKind::Cancelled:
+        return { tr("已取消，数据未作任何改动。"), PromptDialog::Information };
     case FailureKind::None:
     case FailureKind::Other:
     case FailureKind::Missing:
