@@ -1,5 +1,5 @@
-#include "SmallDisk.h"
 #include "CancelSweep.h"
+#include "SmallDisk.h"
 #include "TestBank.h"
 #include "TestFiles.h"
 
@@ -365,11 +365,11 @@ TEST(BankSnapshots, ACancelBeforeTheRestoreLeavesTheBankAndTheFolder)
     ASSERT_TRUE(morning);
     addQuestions(bank, 50, 25, 1);
     clock.advance(600);
-    test::cancelAtEachSafePoint(
-        [&] { return test::bankContents(bank.db()) + test::filesUnder(bank.dir()); },
+    test::cancelAtEachSafePoint([&] { return test::bankContents(bank.db()) + test::filesUnder(bank.dir()); },
         [&](CancelToken &token) {
             const Status restored = snapshots.restore(bank.db(), *morning, &token);
-            EXPECT_TRUE(restored || restored.kind() == FailureKind::Cancelled) << restored.logText().toStdString();
+            EXPECT_TRUE(restored || restored.kind() == FailureKind::Cancelled)
+                << restored.logText().toStdString();
             return restored.kind() == FailureKind::Cancelled;
         });
     EXPECT_EQ(questionCount(bank.db()), 50);

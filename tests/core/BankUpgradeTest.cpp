@@ -545,8 +545,7 @@ TEST_F(BankUpgradeTest, ACancelBeforeTheCommitLeavesTheBankAndNoSnapshot)
 {
     auto file = validFile();
     file->close();
-    test::cancelAtEachSafePoint(
-        [&] { return test::bankContents(bank.db()) + test::filesUnder(bank.dir()); },
+    test::cancelAtEachSafePoint([&] { return test::bankContents(bank.db()) + test::filesUnder(bank.dir()); },
         [&](CancelToken &token) {
             const UpgradeReport report = BankUpgrade(bank.db(), clock).apply(file->path(), &token);
             return report.outcome == UpgradeOutcome::Cancelled;

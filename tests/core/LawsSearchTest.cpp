@@ -1,5 +1,5 @@
-#include "PracticeFixture.h"
 #include "CancelSweep.h"
+#include "PracticeFixture.h"
 
 #include "core/laws/BankSearch.h"
 #include "core/laws/SearchText.h"

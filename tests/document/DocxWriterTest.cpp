@@ -1,8 +1,8 @@
 #include "../ui/UiTest.h"
 
+#include "core/CancelToken.h"
 #include "document/DocxPackage.h"
 #include "document/DocxWriter.h"
-#include "core/CancelToken.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -287,7 +287,8 @@ private slots:
             const Status written = writePaperDocument(blocks, QStringLiteral("试卷"), path, {}, &token);
             QCOMPARE(written.kind(), FailureKind::Cancelled);
             QCOMPARE(token.checkpointsReached(), at);
-            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { QStringLiteral("paper.docx") });
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                QStringList { QStringLiteral("paper.docx") });
             QFile old(path);
             QVERIFY(old.open(QIODevice::ReadOnly));
             QCOMPARE(old.readAll(), QByteArray("the paper exported yesterday"));

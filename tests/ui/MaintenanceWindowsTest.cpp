@@ -13,13 +13,13 @@
 
 #include <QElapsedTimer>
 #include <QLCDNumber>
-#include <QPushButton>
-#include <QSet>
-#include <QThread>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSemaphore>
+#include <QSet>
 #include <QTableWidget>
+#include <QThread>
 #include <QTimer>
 
 using namespace vorlane;
@@ -161,7 +161,8 @@ private slots:
         QVERIFY(f.progress.cancelButton()->isHidden());
 
         click(&window, QStringLiteral("checkAgain"));
-        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("checkSummary"))->text(), QStringLiteral("已修复。"));
+        QCOMPARE(
+            window.findChild<QLabel *>(QStringLiteral("checkSummary"))->text(), QStringLiteral("已修复。"));
     }
 
     // A restore cancelled before its pages are copied in: the bank as it was, the copy made of it

@@ -1,7 +1,7 @@
 #include "ui/authoring/ImportPreviewWindow.h"
 
-#include "core/CancelToken.h"
 #include "core/AppState.h"
+#include "core/CancelToken.h"
 #include "core/authoring/QuestionAuthoring.h"
 #include "core/authoring/QuestionImport.h"
 #include "core/store/Database.h"

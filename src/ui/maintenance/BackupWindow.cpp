@@ -1,7 +1,7 @@
 #include "ui/maintenance/BackupWindow.h"
 
-#include "core/CancelToken.h"
 #include "core/AppState.h"
+#include "core/CancelToken.h"
 #include "core/log/Logging.h"
 #include "core/store/Database.h"
 #include "ui/shell/BackgroundWork.h"

@@ -1,11 +1,11 @@
 #include "ui/maintenance/BankCheckWindow.h"
 
 #include "core/CancelToken.h"
-#include "ui/shell/FailureText.h"
 #include "core/log/Logging.h"
 #include "core/store/BankSnapshots.h"
 #include "core/store/Database.h"
 #include "ui/shell/BackgroundWork.h"
+#include "ui/shell/FailureText.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
 #include "ui/shell/WaitCursor.h"
@@ -100,7 +100,8 @@ void BankCheckWindow::runCheck()
         m_summary->setText(tr("题库正被另一个程序使用。"));
         break;
     case BankCheckReport::Outcome::Cancelled:
-        m_summary->setText(failureText(Status::failure(FailureKind::Cancelled, QString()), QString()).sentence);
+        m_summary->setText(
+            failureText(Status::failure(FailureKind::Cancelled, QString()), QString()).sentence);
         break;
     }
     m_text->setPlainText(m_report.text());

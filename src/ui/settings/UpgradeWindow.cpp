@@ -1,7 +1,7 @@
 #include "ui/settings/UpgradeWindow.h"
 
-#include "core/CancelToken.h"
 #include "core/AppState.h"
+#include "core/CancelToken.h"
 #include "core/Clock.h"
 #include "core/settings/BankUpgrade.h"
 #include "core/store/Database.h"

@@ -9,7 +9,7 @@
 namespace vorlane {
 class CancelToken;
 class Database;
-}
+} // namespace vorlane
 
 namespace vorlane::ui {
 
