@@ -8,10 +8,18 @@
 #include "core/store/StoreError.h"
 #include "core/study/StudyHistory.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 
 namespace vorlane::settings {
+
+namespace {
+struct BankUpgradeText
+{
+    Q_DECLARE_TR_FUNCTIONS(BankUpgrade)
+};
+} // namespace
 
 namespace {
 
@@ -24,38 +32,38 @@ UpgradeReport report(UpgradeOutcome outcome, QString detail = {})
     r.detail = std::move(detail);
     switch (outcome) {
     case UpgradeOutcome::NoFile:
-        r.message = QStringLiteral("请点击文件夹按钮选择升级文件！");
-        r.caption = QStringLiteral("提示");
+        r.message = BankUpgradeText::tr("请点击文件夹按钮选择升级文件！");
+        r.caption = BankUpgradeText::tr("提示");
         r.iconPage = 1;
         break;
     case UpgradeOutcome::CannotOpen:
-        r.message = QStringLiteral("无法打开升级文件！");
-        r.caption = QStringLiteral("错误");
+        r.message = BankUpgradeText::tr("无法打开升级文件！");
+        r.caption = BankUpgradeText::tr("错误");
         r.iconPage = 2;
         break;
     case UpgradeOutcome::OtherProduct:
-        r.message = QStringLiteral("升级文件不属于本软件！");
-        r.caption = QStringLiteral("提示");
+        r.message = BankUpgradeText::tr("升级文件不属于本软件！");
+        r.caption = BankUpgradeText::tr("提示");
         r.iconPage = 1;
         break;
     case UpgradeOutcome::AlreadyApplied:
-        r.message = QStringLiteral("您已升级过了！");
-        r.caption = QStringLiteral("提示");
+        r.message = BankUpgradeText::tr("您已升级过了！");
+        r.caption = BankUpgradeText::tr("提示");
         r.iconPage = 1;
         break;
     case UpgradeOutcome::Failed:
-        r.message = QStringLiteral("升级失败！");
-        r.caption = QStringLiteral("提示");
+        r.message = BankUpgradeText::tr("升级失败！");
+        r.caption = BankUpgradeText::tr("提示");
         r.iconPage = 2;
         break;
     case UpgradeOutcome::Cancelled:
-        r.message = QStringLiteral("已取消，数据未作任何改动。");
-        r.caption = QStringLiteral("提示");
+        r.message = BankUpgradeText::tr("已取消，数据未作任何改动。");
+        r.caption = BankUpgradeText::tr("提示");
         r.iconPage = 0;
         break;
     case UpgradeOutcome::Succeeded:
-        r.message = QStringLiteral("升级成功！");
-        r.caption = QStringLiteral("提示");
+        r.message = BankUpgradeText::tr("升级成功！");
+        r.caption = BankUpgradeText::tr("提示");
         r.iconPage = 0;
         break;
     }
@@ -119,7 +127,7 @@ QString foreignInputProblem(Database &db, bool *hasStems)
         const QString type = objects.text(0);
         const QString name = objects.text(1);
         if (type == QLatin1String("view") || type == QLatin1String("trigger"))
-            return QStringLiteral("升级文件含有视图或触发器：%1").arg(name);
+            return BankUpgradeText::tr("升级文件含有视图或触发器：%1").arg(name);
         if (type == QLatin1String("table"))
             tables.insert(name, objects.text(2));
     }
@@ -131,12 +139,12 @@ QString foreignInputProblem(Database &db, bool *hasStems)
     for (const QString &table : std::as_const(expected)) {
         const auto found = tables.constFind(table);
         if (found == tables.constEnd())
-            return QStringLiteral("升级文件缺少数据表 %1").arg(table);
+            return BankUpgradeText::tr("升级文件缺少数据表 %1").arg(table);
         // A virtual table would hand its reading to a module instead of the file's pages.
         if (found->trimmed().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
-            return QStringLiteral("数据表 %1 不是普通数据表").arg(table);
+            return BankUpgradeText::tr("数据表 %1 不是普通数据表").arg(table);
         if (columnsOf(db, Alias, table) != columnsOf(db, "main", table))
-            return QStringLiteral("数据表 %1 的列与题库不同").arg(table);
+            return BankUpgradeText::tr("数据表 %1 的列与题库不同").arg(table);
     }
     return QString();
 }
@@ -169,7 +177,7 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath, CancelToken *cancel)
     // ATTACH would create a missing file; an absolute path is also never read as a URI.
     const QFileInfo file(trimmed);
     if (!file.isFile() || !file.isReadable())
-        return report(UpgradeOutcome::CannotOpen, QStringLiteral("找不到文件：%1").arg(trimmed));
+        return report(UpgradeOutcome::CannotOpen, BankUpgradeText::tr("找不到文件：%1").arg(trimmed));
     const QString path = file.absoluteFilePath();
 
     Attachment attachment(m_db);
@@ -183,7 +191,7 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath, CancelToken *cancel)
         if (m_db.scalar(QStringLiteral("PRAGMA ") + QLatin1String(Alias) + QStringLiteral(".quick_check(1)"))
                 .toString()
             != QLatin1String("ok"))
-            return report(UpgradeOutcome::CannotOpen, QStringLiteral("升级文件已损坏，题库没有改动。"));
+            return report(UpgradeOutcome::CannotOpen, BankUpgradeText::tr("升级文件已损坏，题库没有改动。"));
         if (const QString problem = foreignInputProblem(m_db, &hasStems); !problem.isEmpty())
             return report(UpgradeOutcome::CannotOpen, problem);
         if (const QString problem = upgradeRowProblem(m_db, QLatin1String(Alias), hasStems);
@@ -197,7 +205,7 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath, CancelToken *cancel)
         }
     } catch (const StoreError &error) {
         return report(UpgradeOutcome::CannotOpen,
-            storeFailure(error, QStringLiteral("这不是可以读取的 SQLite 数据库文件。")).reason());
+            storeFailure(error, BankUpgradeText::tr("这不是可以读取的 SQLite 数据库文件。")).reason());
     }
 
     try {
@@ -267,7 +275,7 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath, CancelToken *cancel)
         // A key the bank already holds is the usual cause: say so rather than "an error".
         const Status status = error.kind() == FailureKind::Duplicate
             ? storeFailure(error,
-                QStringLiteral(
+                BankUpgradeText::tr(
                     "升级文件中有题库里已有的条目，这次的改动没有保存，题库里原有的数据没有受影响。"))
             : storeFailure(error, StoreAction::Write);
         UpgradeReport failed = report(UpgradeOutcome::Failed, status.reason());
