@@ -1,9 +1,10 @@
 #include "document/DocxWriter.h"
 
-#include "document/DocxPackage.h"
 #include "core/CancelToken.h"
 #include "core/store/StoreError.h"
+#include "document/DocxPackage.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace vorlane::document {
@@ -382,7 +383,7 @@ void DocxWriter::writeImage(const QByteArray &png, int widthPx, int heightPx)
     x.writeAttribute(QStringLiteral("cy"), cy);
     x.writeEmptyElement(wp, QStringLiteral("docPr"));
     x.writeAttribute(QStringLiteral("id"), QString::number(id));
-    x.writeAttribute(QStringLiteral("name"), QStringLiteral("图片 %1").arg(id));
+    x.writeAttribute(QStringLiteral("name"), QCoreApplication::translate("DocxWriter", "图片 %1").arg(id));
     x.writeStartElement(wp, QStringLiteral("cNvGraphicFramePr"));
     x.writeEmptyElement(a, QStringLiteral("graphicFrameLocks"));
     x.writeAttribute(QStringLiteral("noChangeAspect"), QStringLiteral("1"));

@@ -1,12 +1,12 @@
 #include "ui/laws/LawsBrowserWindow.h"
 
-#include "core/CancelToken.h"
-#include "ui/shell/FailureText.h"
 #include "core/AppState.h"
+#include "core/CancelToken.h"
 #include "core/laws/BankSearch.h"
 #include "core/store/Database.h"
 #include "ui/laws/BankSearchWindow.h"
 #include "ui/shell/BackgroundWork.h"
+#include "ui/shell/FailureText.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
@@ -45,8 +45,10 @@ struct BrowserGeometry
 BrowserGeometry browserGeometry(bool compact)
 {
     if (compact)
-        return { QSize(760, 504), 425, 410, QString(19, QLatin1Char(' ')) + QStringLiteral("考 点 名 称") };
-    return { QSize(900, 599), 520, 554, QString(29, QLatin1Char(' ')) + QStringLiteral("考 点 名 称") };
+        return { QSize(760, 504), 425, 410,
+            QString(19, QLatin1Char(' ')) + LawsBrowserWindow::tr("考 点 名 称") };
+    return { QSize(900, 599), 520, 554,
+        QString(29, QLatin1Char(' ')) + LawsBrowserWindow::tr("考 点 名 称") };
 }
 
 QPushButton *rowButton(const QString &caption, const char *name, QWidget *parent)
