@@ -275,18 +275,18 @@ TEST(LawsSearch, QuestionHitsShowTheTextAroundThePhrase)
         shown.at(0).contains(QStringLiteral("监理单位")) || shown.at(1).contains(QStringLiteral("监理单位")));
 }
 
-// Building the index over a few thousand questions, cancelled at any of its safe points: no index
+// Building the index over a few hundred questions, cancelled at any of its safe points: no index
 // and no change; the next search builds it.
 TEST(LawsSearch, ACancelledIndexBuildLeavesNothingBehind)
 {
     SearchBank bank;
-    bank.addQuestions(2100, QStringLiteral("100102"));
+    bank.addQuestions(150, QStringLiteral("100102"));
     const int points = test::cancelAtEachSafePoint([&] { return test::bankContents(bank.db()); },
         [&](CancelToken &token) {
             const Result<SearchResult> found = BankSearch(bank.db(), &token).find(QStringLiteral("仓储合同"));
             return !found && found.kind() == FailureKind::Cancelled;
         });
-    EXPECT_EQ(points, 5); // every thousand documents, before the merge of the index, the commit
+    EXPECT_EQ(points, 4); // every hundred documents, before the merge of the index, the commit
     EXPECT_EQ(keys(BankSearch(bank.db()).find(QStringLiteral("仓储合同"))->articles),
         QStringList { QStringLiteral("1100010001") });
 }

@@ -32,6 +32,13 @@ struct Run
     int paragraph = 0; // which w:p of the body (counted from 1) holds it
 };
 
+// A file that stands where an export is about to be written.
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
 QList<Run> runsOf(const QByteArray &xml)
 {
     QList<Run> runs;
@@ -249,11 +256,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("paper.docx"));
-        {
-            QFile old(path);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("not a zip at all");
-        }
+        QVERIFY(writeFile(path, "not a zip at all"));
         DocxWriter writer;
         writer.addParagraph(QStringLiteral("新内容"));
         QVERIFY(writer.save(path).ok());
@@ -267,11 +270,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("paper.docx"));
-        {
-            QFile old(path);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("the paper exported yesterday");
-        }
+        QVERIFY(writeFile(path, "the paper exported yesterday"));
         const QList<exam::DocumentBlock> blocks = {
             { exam::DocumentBlock::Kind::Title, QStringLiteral("试卷"), {} },
             { exam::DocumentBlock::Kind::Text, QStringLiteral("一、单项选择题"), {} },
@@ -291,7 +290,7 @@ private slots:
                 QStringList { QStringLiteral("paper.docx") });
             QFile old(path);
             QVERIFY(old.open(QIODevice::ReadOnly));
-            QCOMPARE(old.readAll(), QByteArray("the paper exported yesterday"));
+            QCOMPARE(old.readAll(), QByteArray("the paper exported yesterday")); // untouched
         }
         CancelToken late;
         late.setCommitNotice([&late] { QVERIFY(!late.cancel()); });

@@ -127,6 +127,9 @@ void BankSearch::indexOne(int kind, const QString &ref)
     m_db.cached("INSERT INTO tab_ss (docid, t) VALUES (?1, ?2)").bind(1, docid).bind(2, tokens).exec();
 }
 
+// Documents indexed between two looks at a cancel: a few milliseconds' work.
+constexpr int CancelEvery = 100;
+
 Status BankSearch::rebuild(const Progress &progress)
 {
     try {
@@ -149,7 +152,7 @@ Status BankSearch::rebuild(const Progress &progress)
                 items.append({ kind, query.text(0) });
         }
         for (qsizetype i = 0; i < items.size(); ++i) {
-            if (i % 1000 == 0)
+            if (i % CancelEvery == 0)
                 CancelToken::checkpoint(m_cancel);
             indexOne(items.at(i).first, items.at(i).second);
             if (progress && (i % 1000 == 0 || i + 1 == items.size()))
@@ -180,7 +183,7 @@ Status BankSearch::update(const Progress &progress)
         if (pending.isEmpty())
             return {};
         for (qsizetype i = 0; i < pending.size(); ++i) {
-            if (i % 1000 == 0)
+            if (i % CancelEvery == 0)
                 CancelToken::checkpoint(m_cancel);
             indexOne(pending.at(i).first, pending.at(i).second);
         }

@@ -71,9 +71,8 @@ private:
     void indexOne(int kind, const QString &ref);
     QString sourceText(int kind, const QString &ref);
 
-    CancelToken *m_cancel = nullptr;
-
     Database &m_db;
+    CancelToken *m_cancel = nullptr;
 };
 
 } // namespace vorlane
