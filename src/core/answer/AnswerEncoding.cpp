@@ -10,9 +10,6 @@ struct AnswerEncodingText
 {
     Q_DECLARE_TR_FUNCTIONS(AnswerEncoding)
 };
-} // namespace
-
-namespace {
 
 bool isPage(int page)
 {

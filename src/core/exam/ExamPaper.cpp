@@ -23,9 +23,6 @@ struct ExamPaperText
 {
     Q_DECLARE_TR_FUNCTIONS(ExamPaper)
 };
-} // namespace
-
-namespace {
 
 const QString &cannotOpen()
 {

@@ -19,9 +19,6 @@ struct PaperDocumentText
 {
     Q_DECLARE_TR_FUNCTIONS(PaperDocument)
 };
-} // namespace
-
-namespace {
 
 using Kind = DocumentBlock::Kind;
 

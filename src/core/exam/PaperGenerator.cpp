@@ -25,9 +25,6 @@ struct PaperGeneratorText
 {
     Q_DECLARE_TR_FUNCTIONS(PaperGenerator)
 };
-} // namespace
-
-namespace {
 
 // The draw table: per subject, the cells of each type in the order they are drawn.
 struct DrawCell

@@ -21,9 +21,6 @@ struct ExamForecastText
 {
     Q_DECLARE_TR_FUNCTIONS(ExamForecast)
 };
-} // namespace
-
-namespace {
 
 struct PoolQuestion
 {

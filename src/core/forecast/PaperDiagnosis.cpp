@@ -19,9 +19,6 @@ struct PaperDiagnosisText
 {
     Q_DECLARE_TR_FUNCTIONS(PaperDiagnosis)
 };
-} // namespace
-
-namespace {
 
 // Parts of one kind, in the order first met, summed as questions come.
 class LossTally

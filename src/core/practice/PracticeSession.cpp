@@ -20,9 +20,6 @@ struct PracticeSessionText
 {
     Q_DECLARE_TR_FUNCTIONS(PracticeSession)
 };
-} // namespace
-
-namespace {
 
 const PracticeQuestion &noQuestion()
 {

@@ -15,9 +15,6 @@ struct ReadinessText
 {
     Q_DECLARE_TR_FUNCTIONS(Readiness)
 };
-} // namespace
-
-namespace {
 
 QString dayText(const QDate &date)
 {

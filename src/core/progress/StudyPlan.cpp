@@ -13,9 +13,6 @@ struct StudyPlanText
 {
     Q_DECLARE_TR_FUNCTIONS(StudyPlan)
 };
-} // namespace
-
-namespace {
 
 int integerOrZero(Statement &row, int column)
 {

@@ -19,9 +19,6 @@ struct BankUpgradeText
 {
     Q_DECLARE_TR_FUNCTIONS(BankUpgrade)
 };
-} // namespace
-
-namespace {
 
 constexpr char Alias[] = "vorlane_upgrade";
 

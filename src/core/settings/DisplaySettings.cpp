@@ -12,9 +12,6 @@ struct DisplaySettingsText
 {
     Q_DECLARE_TR_FUNCTIONS(DisplaySettings)
 };
-} // namespace
-
-namespace {
 
 const QString TextSizeName = QStringLiteral("textSize");
 const QString NightThemeName = QStringLiteral("nightTheme");

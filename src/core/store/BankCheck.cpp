@@ -26,9 +26,6 @@ struct BankCheckText
 {
     Q_DECLARE_TR_FUNCTIONS(BankCheck)
 };
-} // namespace
-
-namespace {
 
 // What the question rows say about one counter row: the rebuilt figures and the range the
 // wrong answers must lie in (the rows keep no count of them: a question whose wrong-answer

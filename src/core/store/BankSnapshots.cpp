@@ -30,9 +30,6 @@ struct BankSnapshotsText
 {
     Q_DECLARE_TR_FUNCTIONS(BankSnapshots)
 };
-} // namespace
-
-namespace {
 
 constexpr int KeptDays = 7;
 constexpr int KeptWeeks = 4;

@@ -20,9 +20,6 @@ struct BankStartupText
 {
     Q_DECLARE_TR_FUNCTIONS(BankStartup)
 };
-} // namespace
-
-namespace {
 
 BankOpening refused(BankRefusal::Kind kind, const QString &reason, const QString &detail = {})
 {

@@ -16,9 +16,6 @@ struct DatabaseText
 {
     Q_DECLARE_TR_FUNCTIONS(Database)
 };
-} // namespace
-
-namespace {
 
 QString errorText(sqlite3 *db, int code)
 {

@@ -14,9 +14,6 @@ struct MigrationsText
 {
     Q_DECLARE_TR_FUNCTIONS(Migrations)
 };
-} // namespace
-
-namespace {
 
 struct Migration
 {

@@ -15,9 +15,6 @@ struct SchemaText
 {
     Q_DECLARE_TR_FUNCTIONS(Schema)
 };
-} // namespace
-
-namespace {
 
 // Codes and keys compare case-insensitively where the bank looks rows up by them;
 // answers (A2, E2, E2_1) keep the binary collation, since an answer is right only when

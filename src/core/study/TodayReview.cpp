@@ -20,9 +20,6 @@ struct TodayReviewText
 {
     Q_DECLARE_TR_FUNCTIONS(TodayReview)
 };
-} // namespace
-
-namespace {
 
 // What the list is built from. Questions whose recall is above the target on every day until
 // the exam are not kept: the list needs only the others (the chart needs every state).
