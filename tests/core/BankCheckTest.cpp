@@ -295,6 +295,7 @@ TEST(BankCheck, ACancelAtAnyStepLeavesTheBankAndTheSnapshotsAsTheyWere)
     CheckedBank bank;
     bank.exec(QStringLiteral("UPDATE tab_kmmc SET D1 = D1 + 3, C3 = C3 + 1"));
     BankSnapshots snapshots(bank.path(), bank.clock);
+    const QStringList stale = test::placeStaleSnapshots(snapshots.folder(), bank.path());
     const int points = test::cancelAtEachSafePoint(
         [&] { return test::bankContents(bank.db()) + test::filesUnder(bank.dir()); },
         [&](CancelToken &token) {
@@ -308,4 +309,5 @@ TEST(BankCheck, ACancelAtAnyStepLeavesTheBankAndTheSnapshotsAsTheyWere)
     // Six steps of the look, the snapshot, the repair's start and its six steps, its commit.
     EXPECT_EQ(points, 15);
     EXPECT_EQ(checkBank(bank.db(), nullptr).outcome, BankCheckReport::Outcome::Clean);
+    EXPECT_LT(test::existing(stale), 12) << "the repair that was made thins the folder";
 }

@@ -545,11 +545,14 @@ TEST_F(BankUpgradeTest, ACancelBeforeTheCommitLeavesTheBankAndNoSnapshot)
 {
     auto file = validFile();
     file->close();
+    const QStringList stale
+        = test::placeStaleSnapshots(BankSnapshots(bank.path(), clock).folder(), bank.path());
     test::cancelAtEachSafePoint([&] { return test::bankContents(bank.db()) + test::filesUnder(bank.dir()); },
         [&](CancelToken &token) {
             const UpgradeReport report = BankUpgrade(bank.db(), clock).apply(file->path(), &token);
             return report.outcome == UpgradeOutcome::Cancelled;
         });
     EXPECT_EQ(attachedDatabases(), 0);
+    EXPECT_LT(test::existing(stale), 12) << "the merge that was made thins the folder";
     EXPECT_EQ(apply(file->path()).outcome, UpgradeOutcome::AlreadyApplied);
 }

@@ -3,11 +3,15 @@
 #include "core/CancelToken.h"
 #include "core/store/Database.h"
 
+#include <QDir>
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace vorlane::test {
@@ -50,6 +54,31 @@ inline QStringList filesUnder(const QString &folder)
     }
     files.sort();
     return files;
+}
+
+// Twelve daily snapshots of the bank at bankPath, a year old, in its snapshots folder: more
+// than the thinning keeps, so the thinning after a job that takes a snapshot deletes some of
+// them, and a cancelled job must leave them all. Returns their paths.
+inline QStringList placeStaleSnapshots(const QString &snapshotFolder, const QString &bankPath)
+{
+    QDir().mkpath(snapshotFolder);
+    QStringList paths;
+    for (int day = 1; day <= 12; ++day) {
+        paths << QDir(snapshotFolder)
+                     .filePath(QStringLiteral("%1-202503%2-080000-daily.db")
+                                   .arg(QFileInfo(bankPath).completeBaseName())
+                                   .arg(day, 2, 10, QLatin1Char('0')));
+        QFile file(paths.last());
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << paths.last().toStdString();
+    }
+    return paths;
+}
+
+// How many of these files are there.
+inline int existing(const QStringList &paths)
+{
+    return int(
+        std::count_if(paths.cbegin(), paths.cend(), [](const QString &path) { return QFile::exists(path); }));
 }
 
 // Cancels the job at its first safe point, then (on what that left, which must be what was

@@ -225,8 +225,9 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath, CancelToken *cancel)
     UpgradeReport done = report(UpgradeOutcome::Succeeded);
     // A merge cannot be undone: the bank as it was is kept first, and without that copy nothing
     // is merged.
+    BankSnapshots snapshots(m_db.path(), m_clock);
     const Result<SnapshotInfo> snapshot
-        = BankSnapshots(m_db.path(), m_clock).take(m_db, SnapshotReason::BeforeUpgrade);
+        = snapshots.take(m_db, SnapshotReason::BeforeUpgrade, BankSnapshots::Thinning::ByCaller);
     if (!snapshot)
         return report(UpgradeOutcome::Failed, snapshot.reason());
     done.snapshotPath = snapshot->path;
@@ -277,8 +278,10 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath, CancelToken *cancel)
             : storeFailure(error, StoreAction::Write);
         UpgradeReport failed = report(UpgradeOutcome::Failed, status.reason());
         failed.snapshotPath = done.snapshotPath;
+        snapshots.thin({ done.snapshotPath });
         return failed;
     }
+    snapshots.thin({ done.snapshotPath });
     return done;
 }
 

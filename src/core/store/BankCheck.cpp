@@ -469,7 +469,8 @@ BankCheckReport checkBank(Database &db, BankSnapshots *snapshots, const BankChec
         if (differs && options.repair) {
             if (snapshots) {
                 step(92, BankCheckText::tr("正在备份题库…"));
-                const Result<SnapshotInfo> taken = snapshots->take(db, SnapshotReason::BeforeRepair);
+                const Result<SnapshotInfo> taken
+                    = snapshots->take(db, SnapshotReason::BeforeRepair, BankSnapshots::Thinning::ByCaller);
                 if (!taken) {
                     report.damage = taken.kind() == FailureKind::DiskFull
                         ? BankCheckText::tr("磁盘空间不足，无法先备份题库")
@@ -485,6 +486,8 @@ BankCheckReport checkBank(Database &db, BankSnapshots *snapshots, const BankChec
             CancelToken::beginCommit(cancel);
             repair.commit();
             report.outcome = BankCheckReport::Outcome::Repaired;
+            if (snapshots)
+                snapshots->thin({ report.snapshotPath });
         }
     } catch (const StoreError &error) {
         // The transaction has rolled back: the bank is as it was before the check.
@@ -500,6 +503,9 @@ BankCheckReport checkBank(Database &db, BankSnapshots *snapshots, const BankChec
             report.outcome = BankCheckReport::Outcome::Cancelled;
             return report;
         }
+        // The snapshot stays as the user's way back; the folder is thinned as a take would.
+        if (snapshots && !report.snapshotPath.isEmpty())
+            snapshots->thin({ report.snapshotPath });
         if (error.kind() == FailureKind::Busy) {
             report.outcome = BankCheckReport::Outcome::Busy;
             return report;

@@ -265,14 +265,15 @@ Result<QString> BankSnapshots::newSnapshotPath(SnapshotReason reason) const
     return path;
 }
 
-Result<SnapshotInfo> BankSnapshots::take(Database &db, SnapshotReason reason)
+Result<SnapshotInfo> BankSnapshots::take(Database &db, SnapshotReason reason, Thinning thinning)
 {
     const Result<QString> path = newSnapshotPath(reason);
     if (!path)
         return path.status();
     if (const Status copied = copyBank(db, *path); !copied)
         return copied;
-    thin({ *path });
+    if (thinning == Thinning::Now)
+        thin({ *path });
     const QDateTime now = m_clock.now();
     SnapshotInfo info;
     info.path = *path;

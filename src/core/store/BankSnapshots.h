@@ -51,9 +51,12 @@ public:
 
     QString folder() const;
 
+    // Whether take() thins the folder at once, or the caller does once its work is done (work
+    // that may still be cancelled must leave the folder as it found it).
+    enum class Thinning { Now, ByCaller };
     // Copies the bank, checks the copy and thins the folder. The new snapshot is never
     // thinned away by its own call.
-    Result<SnapshotInfo> take(Database &db, SnapshotReason reason);
+    Result<SnapshotInfo> take(Database &db, SnapshotReason reason, Thinning thinning = Thinning::Now);
     // Whether a snapshot of any reason is already dated today.
     bool takenToday() const;
 
