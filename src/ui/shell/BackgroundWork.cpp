@@ -5,7 +5,9 @@
 #include "core/store/Schema.h"
 #include "ui/shell/PromptDialog.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <QEventLoop>
 #include <QThread>
@@ -139,8 +141,15 @@ Status runCancellable(ProgressWindow &progress, const QString &bankPath, const C
     };
     progress.offerCancel(token);
     InputGate gate(progress);
+    // The caller's hourglass would hide that 取消 can be pressed: busy, but clickable, meanwhile.
+    const QCursor *const waiting = QApplication::overrideCursor();
+    const QCursor caller = waiting ? *waiting : QCursor();
+    if (waiting)
+        QApplication::changeOverrideCursor(Qt::BusyCursor);
     const Status opened = runOnWorker(
         progress, bankPath, QEventLoop::AllEvents, [&](Database &db) { task(db, stage, token); });
+    if (waiting)
+        QApplication::changeOverrideCursor(caller);
     progress.withdrawCancel();
     return opened;
 }
