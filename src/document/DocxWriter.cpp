@@ -1,7 +1,10 @@
 #include "document/DocxWriter.h"
 
+#include "core/CancelToken.h"
+#include "core/store/StoreError.h"
 #include "document/DocxPackage.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace vorlane::document {
@@ -444,7 +447,7 @@ void DocxWriter::writeImage(const QByteArray &png, int widthPx, int heightPx)
     x.writeAttribute(QStringLiteral("cy"), cy);
     x.writeEmptyElement(wp, QStringLiteral("docPr"));
     x.writeAttribute(QStringLiteral("id"), QString::number(id));
-    x.writeAttribute(QStringLiteral("name"), QStringLiteral("图片 %1").arg(id));
+    x.writeAttribute(QStringLiteral("name"), QCoreApplication::translate("DocxWriter", "图片 %1").arg(id));
     x.writeStartElement(wp, QStringLiteral("cNvGraphicFramePr"));
     x.writeEmptyElement(a, QStringLiteral("graphicFrameLocks"));
     x.writeAttribute(QStringLiteral("noChangeAspect"), QStringLiteral("1"));
@@ -519,11 +522,22 @@ Status DocxWriter::save(const QString &path) const
 }
 
 Status writePaperDocument(const QList<exam::DocumentBlock> &blocks, const QString &title, const QString &path,
-    const QString &resourceDir)
+    const QString &resourceDir, CancelToken *cancel)
 {
     DocxWriter writer(resourceDir);
     writer.setTitle(title);
-    writer.addBlocks(blocks);
+    try {
+        // Nothing is on disk until the package is saved: every block is a safe point.
+        for (const exam::DocumentBlock &block : blocks) {
+            CancelToken::checkpoint(cancel);
+            writer.addBlocks({ block });
+        }
+        CancelToken::beginCommit(cancel);
+    } catch (const StoreError &error) {
+        return Status::failure(error.kind(), storeFailureSentence(error.kind(), StoreAction::Write));
+    }
+    // libzip writes under a temporary name and renames it at the end, so a failure leaves no
+    // half-written file under the chosen name.
     return writer.save(path);
 }
 

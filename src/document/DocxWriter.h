@@ -17,6 +17,10 @@ class QTextDocument;
 class QTextFrame;
 class QTextTable;
 
+namespace vorlane {
+class CancelToken;
+}
+
 namespace vorlane::document {
 
 class DocxPackage;
@@ -82,8 +86,9 @@ private:
     QStringList m_fonts; // the faces runs name beside the defaults, for the font table
 };
 
-// Writes the blocks of a paper as a .docx file.
+// Writes the blocks of a paper as a .docx file. A cancel is honoured until the file is written;
+// nothing is on disk then.
 Status writePaperDocument(const QList<exam::DocumentBlock> &blocks, const QString &title, const QString &path,
-    const QString &resourceDir = {});
+    const QString &resourceDir = {}, CancelToken *cancel = nullptr);
 
 } // namespace vorlane::document

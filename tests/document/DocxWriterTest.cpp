@@ -1,5 +1,6 @@
 #include "../ui/UiTest.h"
 
+#include "core/CancelToken.h"
 #include "document/DocxPackage.h"
 #include "document/DocxWriter.h"
 
@@ -31,6 +32,13 @@ struct Run
     QString eastAsiaLang;
     int paragraph = 0; // which w:p of the body (counted from 1) holds it
 };
+
+// A file that stands where an export is about to be written.
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 QList<Run> runsOf(const QByteArray &xml)
 {
@@ -308,16 +316,47 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("paper.docx"));
-        {
-            QFile old(path);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("not a zip at all");
-        }
+        QVERIFY(writeFile(path, "not a zip at all"));
         DocxWriter writer;
         writer.addParagraph(QStringLiteral("新内容"));
         QVERIFY(writer.save(path).ok());
         QVERIFY(readZipEntry(path, QStringLiteral("word/document.xml")).contains("新内容"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("paper.docx") });
+    }
+
+    // Cancelled before any block, between two, or just before the save: no file of any name,
+    // and an old file under the chosen name stays as it was. Past the save it is refused.
+    void aCancelledExportLeavesTheFolderAsItWas()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("paper.docx"));
+        QVERIFY(writeFile(path, "the paper exported yesterday"));
+        const QList<exam::DocumentBlock> blocks = {
+            { exam::DocumentBlock::Kind::Title, QStringLiteral("试卷"), {} },
+            { exam::DocumentBlock::Kind::Text, QStringLiteral("一、单项选择题"), {} },
+            { exam::DocumentBlock::Kind::RichText, QStringLiteral("1．"), QStringLiteral("<p>题面</p>") },
+        };
+        const int safePoints = int(blocks.size()) + 1; // before each block and before the save
+        for (int at = 1; at <= safePoints; ++at) {
+            CancelToken token;
+            token.setCheckpointObserver([&token, at](int reached) {
+                if (reached == at)
+                    token.cancel();
+            });
+            const Status written = writePaperDocument(blocks, QStringLiteral("试卷"), path, {}, &token);
+            QCOMPARE(written.kind(), FailureKind::Cancelled);
+            QCOMPARE(token.checkpointsReached(), at);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                QStringList { QStringLiteral("paper.docx") });
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), QByteArray("the paper exported yesterday")); // untouched
+        }
+        CancelToken late;
+        late.setCommitNotice([&late] { QVERIFY(!late.cancel()); });
+        QVERIFY(writePaperDocument(blocks, QStringLiteral("试卷"), path, {}, &late).ok());
+        QCOMPARE(late.checkpointsReached(), safePoints);
+        QVERIFY(readZipEntry(path, QStringLiteral("word/document.xml")).contains("题面"));
     }
 };
 
