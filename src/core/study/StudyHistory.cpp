@@ -21,16 +21,40 @@ QString placeText(AnswerPlace place)
     return {};
 }
 
-int digits(QStringView text, qsizetype from, qsizetype count)
+char32_t unitAt(QStringView text, qsizetype i)
+{
+    return text.at(i).unicode();
+}
+
+char32_t unitAt(QByteArrayView text, qsizetype i)
+{
+    return uchar(text.at(i));
+}
+
+template <typename Text> int digits(Text text, qsizetype from, qsizetype count)
 {
     int value = 0;
     for (qsizetype i = from; i < from + count; ++i) {
-        const char16_t c = text.at(i).unicode();
-        if (c < u'0' || c > u'9')
+        const char32_t c = unitAt(text, i);
+        if (c < U'0' || c > U'9')
             return -1;
-        value = value * 10 + (c - u'0');
+        value = value * 10 + int(c - U'0');
     }
     return value;
+}
+
+// Parsed by hand: the day's list reads a day for every question of the bank.
+template <typename Text> qint64 parseDay(Text text)
+{
+    if (text.size() < 10 || unitAt(text, 4) != U'-' || unitAt(text, 7) != U'-')
+        return 0;
+    const int y = digits(text, 0, 4);
+    const int m = digits(text, 5, 2);
+    const int d = digits(text, 8, 2);
+    if (y < 0 || m < 0 || d < 0)
+        return 0;
+    const QDate date(y, m, d);
+    return date.isValid() ? date.toJulianDay() : 0;
 }
 
 StoredMemory readStored(Statement &rows, int first)
@@ -64,16 +88,12 @@ constexpr char MemoryColumns[] = "S, D, last, reviews, lapses, due, type, chapte
 
 qint64 dayNumber(QStringView text)
 {
-    // Parsed by hand: the day's list reads a day for every question of the bank.
-    if (text.size() < 10 || text.at(4) != u'-' || text.at(7) != u'-')
-        return 0;
-    const int y = digits(text, 0, 4);
-    const int m = digits(text, 5, 2);
-    const int d = digits(text, 8, 2);
-    if (y < 0 || m < 0 || d < 0)
-        return 0;
-    const QDate date(y, m, d);
-    return date.isValid() ? date.toJulianDay() : 0;
+    return parseDay(text);
+}
+
+qint64 dayNumber(QByteArrayView utf8)
+{
+    return parseDay(utf8);
 }
 
 QString dayText(qint64 day)

@@ -2,6 +2,7 @@
 
 #include "core/study/MemoryModel.h"
 
+#include <QByteArrayView>
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -53,6 +54,7 @@ struct StoredMemory
 
 // "yyyy-MM-dd…" to a Julian day number; 0 when the text does not begin with a date.
 qint64 dayNumber(QStringView text);
+qint64 dayNumber(QByteArrayView utf8);
 QString dayText(qint64 dayNumber);
 
 // Appends the history row and moves the question's memory state, inside the caller's

@@ -44,14 +44,27 @@ public:
         : m_weights(weights)
     {
     }
-    double weightOf(int type, const QString &chapter)
+    // chapter: UTF-8 as stored; only its first two characters count.
+    double weightOf(int type, QByteArrayView chapter)
     {
-        const auto at = [&](qsizetype i) { return i < chapter.size() ? qint64(chapter.at(i).unicode()) : 0; };
+        const qsizetype size = chapter.size();
+        const bool ascii
+            = (size < 1 || uchar(chapter.at(0)) < 0x80) && (size < 2 || uchar(chapter.at(1)) < 0x80);
+        // Two characters take at most eight bytes.
+        const QString head
+            = ascii ? QString() : QString::fromUtf8(chapter.first(std::min<qsizetype>(size, 8))).left(2);
+        const auto at = [&](qsizetype i) -> qint64 {
+            if (!ascii)
+                return i < head.size() ? head.at(i).unicode() : 0;
+            return i < size ? uchar(chapter.at(i)) : 0;
+        };
         const qint64 key = (qint64(type) << 32) | (at(0) << 16) | at(1);
         const auto found = m_cache.constFind(key);
         if (found != m_cache.cend())
             return *found;
-        return *m_cache.insert(key, m_weights.weightOf(type, chapter));
+        const QString prefix
+            = ascii ? QString::fromLatin1(chapter.first(std::min<qsizetype>(size, 2))) : head;
+        return *m_cache.insert(key, m_weights.weightOf(type, prefix));
     }
 
 private:
@@ -88,14 +101,15 @@ Loaded load(Database &db, const QDate &today, bool keepStates)
     }
     WeightCache weightCache(loaded.weights);
     const qint64 horizon = input.examDay ? input.examDay : input.today;
-    // The day and the chapter are parsed here: SQLite's date and text functions cost more than
-    // the whole read. The id is read for the listed few alone.
+    // The day and the chapter are parsed here from SQLite's own bytes: its date and text
+    // functions, or a string made of each row, cost more than the read. The id is read for the
+    // listed few alone.
     Statement rows
         = db.prepare(QStringLiteral("SELECT rowid, S, D, last, type, chapter FROM tab_memory WHERE S > 0"));
     while (rows.next()) {
         StoredMemory m;
         m.state.stability = rows.real(1);
-        m.lastDay = dayNumber(rows.text(3));
+        m.lastDay = dayNumber(rows.utf8(3));
         if (m.state.isNew() || m.lastDay == 0)
             continue;
         m.state.difficulty = rows.real(2);
@@ -108,7 +122,7 @@ Loaded load(Database &db, const QDate &today, bool keepStates)
         if (voided.contains(row))
             continue;
         m.type = int(rows.integer(4));
-        loaded.seen.push_back({ int(loaded.seenRows.size()), weightCache.weightOf(m.type, rows.text(5)), m });
+        loaded.seen.push_back({ int(loaded.seenRows.size()), weightCache.weightOf(m.type, rows.utf8(5)), m });
         loaded.seenRows.push_back(row);
     }
 
