@@ -50,6 +50,10 @@ public:
     QString columnName(int column) const;
     bool isNull(int column) const;
     QString text(int column) const;
+    // The text as SQLite holds it (UTF-8), valid until the next step or reset: for loops over
+    // a whole table that only compare or look up a value, where a QString per cell would cost
+    // more than the read.
+    QByteArrayView utf8(int column) const;
     qint64 integer(int column) const;
     double real(int column) const;
     QVariant value(int column) const;

@@ -162,15 +162,24 @@ double PoolWeights::weightOf(int type, QStringView chapter) const
 
 Result<PoolWeights> readPoolWeights(Database &db)
 {
-    PoolWeights weights;
+    QHash<QString, qint64> poolSizes;
     try {
-        QHash<QString, qint64> poolSizes;
         // From the type index alone, voided questions included: they are few, and reading the
         // rows for them would cost a pass over the whole bank.
         Statement sizes = db.prepare(QStringLiteral("SELECT A13, substr(A10,1,2), count(*) FROM tab_answ "
                                                     "INDEXED BY ix_answ_type GROUP BY A13, substr(A10,1,2)"));
         while (sizes.next())
             poolSizes.insert(PoolWeights::key(int(sizes.integer(0)), sizes.text(1)), sizes.integer(2));
+    } catch (const StoreError &error) {
+        return storeFailure(error, StoreAction::Read);
+    }
+    return poolWeightsOf(db, poolSizes);
+}
+
+Result<PoolWeights> poolWeightsOf(Database &db, const QHash<QString, qint64> &poolSizes)
+{
+    PoolWeights weights;
+    try {
         double least = 0;
         for (int number = 1; number <= Subject::Count; ++number) {
             const Subject subject = Subject::fromNumber(number);
