@@ -2,9 +2,492 @@
 <!DOCTYPE TS>
 <TS version="2.1">
 <context>
+    <name>AnswerChances</name>
+    <message>
+        <source>每道题都做过，预测全部来自各题的记忆状态。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没做过的题按首次答题的正确率估计：%1 章用本章的正确率。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没做过的题按首次答题的正确率估计：%1 章首答不足 %2 题，用本科目的 %3%。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没做过的题按首次答题的正确率估计：%1 章用本章的正确率，%2 章首答不足 %3 题，用本科目的 %4%。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>AnswerEncoding</name>
+    <message>
+        <source>选择一个选项作为正确答案</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择两个或者多个选项作为正确答案</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>填写正确答案，答案间用“,”隔开</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>根据判断选择“正确”或者“错误”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>根据自己实际情况选择“会”或者“不会”</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>选择若干个选项作为正确答案</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>单选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>多选</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>填空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>判断</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>主观</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>配伍</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不定项</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>对</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不会</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>会</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>AnswerTimes</name>
     <message>
         <source>科目编号错误：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BankCheck</name>
+    <message>
+        <source>正在核对习题数目…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在核对章节统计…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在核对考点统计…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在核对试卷列表…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在核对记忆状态…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在检查每日记录…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>章节的“已做题数”与做题记录不符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>章节的“已做道次”与做题记录不符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>章节的“做错道次”超出做题记录允许的范围</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>章节的“综合成绩”没有按已做、做错道次计算</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>章节、法规或考点的习题数目与试题不符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>考点的做题统计与做题记录不符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>法规及其类别的做题统计与做题记录不符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>试卷列表中有试卷的内容已经不在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>有试卷内容不在试卷列表中</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每日记录中数字不可能的日子</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>做过的题没有答题记录（已按最后一次答案补记）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题目的记忆状态与答题记录不符</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库文件已损坏，无法修复。
+请在“数据备份”中恢复一个完好的备份。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检查已取消，题库没有改动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库正被另一个程序使用，现在无法检查，题库没有改动。
+请等它用完（或关闭它）后再检查；不要为此恢复备份。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检查完毕：题库完好，统计数字与做题记录一致。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检查完毕，已修复以下问题：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检查完毕，发现以下问题（未修复）：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发现以下问题，但没有修复（%1）：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  %1：%2 处</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每日记录中有 %1 天的数字不可能（如负数、做错题数多于做过题数），无法从做题记录重算，已保留原样：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修复前的题库已备份为：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在检查数据页…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在备份题库…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>磁盘空间不足，无法先备份题库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法先备份题库</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在修复…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库文件不能写入，无法修复</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修复失败，题库没有改变</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>检查完毕</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法检查题库：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库文件不能写入；页面检查通过，但无法复制题库来核对统计数字。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库文件或其所在的磁盘不能写入，无法修复</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BankFiles</name>
+    <message>
+        <source>找不到随程序提供的题库：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法建立数据文件夹：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法复制题库到：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BankSnapshots</name>
+    <message>
+        <source>文件已存在：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法改名为：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法备份题库到 %1。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库文件已损坏：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法建立备份文件夹：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>备份文件无法使用：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复失败，题库没有改变。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法复制备份文件到：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法改名：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每日备份</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>删除试卷前</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级题库前</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>修复数据前</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>恢复备份前</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BankStartup</name>
+    <message>
+        <source>可以恢复一个自动备份的题库，或重新安装本软件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请检查题库文件及其文件夹的权限，使它们可以写入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请关闭正在使用题库的其他程序后再运行本软件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请腾出一些磁盘空间后再运行本软件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请使用新版本的本软件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请稍后再试；如果问题依旧，请重新安装本软件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法连接数据库！
+
+%1
+
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库的位置上是一个文件夹，不是题库文件：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找不到题库文件：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库文件是只读的，不能写入：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库所在的文件夹不能写入：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库所在的磁盘是只读的：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库所在的磁盘已满（只剩 %1 KB）：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这不是本软件的题库文件，或者密码不符、文件已损坏：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库文件已损坏：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库正被另一个程序使用：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库文件不能写入：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库所在的磁盘已满：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法写入题库文件：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>BankUpgrade</name>
+    <message>
+        <source>请点击文件夹按钮选择升级文件！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开升级文件！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级文件不属于本软件！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>您已升级过了！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取消，数据未作任何改动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级文件含有视图或触发器：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级文件缺少数据表 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据表 %1 不是普通数据表</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>数据表 %1 的列与题库不同</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找不到文件：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级文件已损坏，题库没有改动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这不是可以读取的 SQLite 数据库文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级文件中有题库里已有的条目，这次的改动没有保存，题库里原有的数据没有受影响。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -38,6 +521,14 @@
         <source>导入试题</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>背题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我的收藏</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CsvReader</name>
@@ -63,9 +554,93 @@
     </message>
 </context>
 <context>
+    <name>Database</name>
+    <message>
+        <source>找不到题库文件：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文件已存在：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开题库文件：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 不是题库文件：其中没有任何数据表。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+密码不符，或者文件已损坏、不是题库文件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库文件已损坏：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DisplaySettings</name>
+    <message>
+        <source>保存设置失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DocxPackage</name>
     <message>
         <source>无法写入文件：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DocxWriter</name>
+    <message>
+        <source>图片 %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExamForecast</name>
+    <message>
+        <source>%1：答题太少（做过 %2 题，至少要 %3 题），还无法预测成绩。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预计 %1 分（十次有八次在 %2～%3 分之间），及格（%4 分）把握 %5%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：今天考%2；考试日若不再复习%3。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：今天考%2。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有这个科目。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ExamPaper</name>
+    <message>
+        <source>无法打开试卷！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>发生错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>找不到该试题！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开试题！</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -155,6 +730,38 @@
     </message>
 </context>
 <context>
+    <name>FailureText</name>
+    <message>
+        <source>磁盘空间已满，%1。
+请腾出一些磁盘空间后再试；题库里原有的数据没有受影响。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库正被另一个程序使用，%1。
+请等它用完（或关闭它）后再试；题库没有损坏，也没有改动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库文件不能写入，%1。
+请检查题库文件及其所在磁盘是否允许写入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读写磁盘时出错，%1。
+请检查磁盘后再试。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库文件读出错误，%1。
+请用“检查数据”检查题库。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取消，数据未作任何改动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>LawsBrowser</name>
     <message>
         <source>虽然针对该内容的习题没有，您仍要仔细阅读！</source>
@@ -166,9 +773,184 @@
     </message>
 </context>
 <context>
+    <name>Migrations</name>
+    <message>
+        <source>这个题库由较新版本的本软件保存（题库版本 %1，本软件只认识到版本 %2），本软件无法安全地使用它。请安装新版本的本软件。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>这个题库需要先升级到本软件的格式，但题库文件不能写入。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库格式升级失败，题库没有改变。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaperCalibration</name>
+    <message>
+        <source>还没有带预测的已评分试卷。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 张已评分试卷（不及格被删除的也算在内）：预测平均误差 %2 分，实际比预测平均高 %3 分；及格概率的 Brier 分数 %4（0 最好，0.25 相当于瞎猜）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 张已评分试卷（不及格被删除的也算在内）：预测平均误差 %2 分，实际比预测平均低 %3 分；及格概率的 Brier 分数 %4（0 最好，0.25 相当于瞎猜）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaperDiagnosis</name>
+    <message>
+        <source>无法打开试卷！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaperDocument</name>
+    <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>答案：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第%1题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>试题答案：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>试题解析：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>考点：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1[错%2题，每题%3分]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1[共%2题，每题%3分，总计%4分]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1；</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>；</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>导出试题发生错误，请退出后重试！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（错题）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本卷没有做错的试题！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>试卷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（不含答案）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（错题）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PaperGenerator</name>
+    <message>
+        <source>%1年%2月%3日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>未知题型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 每题%2分 共%3分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>一、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>二、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>三、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>四、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>五、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>建立数据表时发生错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在初始化数据...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有发现题目！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在建立数据表...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在整理数据...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提取数据时发生错误！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法打开试卷！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>PracticeSession</name>
     <message>
         <source>找不到试题内容：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>科目编号错误：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有指定题目列表。</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -253,18 +1035,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>含答案 (*.docx)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>不含答案 (*.docx)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>错题 (*.docx)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>生成文档</source>
         <translation type="unfinished"></translation>
     </message>
@@ -329,6 +1099,58 @@
         <source>%1（%2）</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>试看提示框</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>整套试卷（含答案）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只有题目（不含答案）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>只含错题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>要生成哪一种文档？</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Word 文档 (*.docx)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>不能把试卷导出到题库文件上，请换一个文件名！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>失分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>得分率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>今日复习</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>今天没有要复习的题，明天再来吧！</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QuestionAuthoring</name>
@@ -372,18 +1194,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>试题内容过长（最多%1K字符），请删减后再保存！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>试题解析过长（最多%1K字符），请删减后再保存！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>题目过长（最多%1K字符），请删减后再保存！</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>请填写试题答案！</source>
         <translation type="unfinished"></translation>
     </message>
@@ -417,6 +1227,18 @@
     </message>
     <message>
         <source>考点“%1”重复！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>试题内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>试题解析</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题目</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -501,11 +1323,401 @@
 没有导入任何试题。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>这是题库文件，不是试题文件！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Readiness</name>
+    <message>
+        <source>%1年%2月%3日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库中还没有可做的题目。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库中的 %1 道题都已至少做过一遍。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库共有 %1 道题，还有 %2 道从未做过。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最近 %1 天平均每天做题 %2 道次。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最近 %1 天没有做题，无法估计何时能把题目都做一遍。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>照这个速度，%1能把所有题目都做一遍。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>照这个速度，%1能把所有题目都做一遍，比考试日早 %2 天。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>照这个速度，%1能把所有题目都做一遍，正好赶上考试日。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>照这个速度，%1能把所有题目都做一遍，比考试日晚 %2 天。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>要在考试前做完，每天至少需要做 %1 道新题。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>做过的题目中，最近一次答错的有 %1 道，占 %2%。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>还没有模拟考试成绩。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最近 %1 次模拟考试得分：%2（及格线 %3 分），%4 次及格，成绩在上升。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最近 %1 次模拟考试得分：%2（及格线 %3 分），%4 次及格，成绩在下降。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最近 %1 次模拟考试得分：%2（及格线 %3 分），%4 次及格，成绩基本持平。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>最近 %1 次模拟考试得分：%2（及格线 %3 分），%4 次及格。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RichText</name>
+    <message>
+        <source>%1过长（最多%2K字符），请删减后再保存！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1的格式过于繁杂（最多%2个标记），请删减后再保存！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1中的表格嵌套过深（最多%2层），请删减后再保存！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1的格式嵌套过深（最多%2层），请删减后再保存！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1中的表格过大（最多%2个单元格），请删减后再保存！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1中的图片过多（最多%2张），请删减后再保存！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Schema</name>
+    <message>
+        <source>%1 不是题库文件：缺少数据表 %2。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库文件已损坏：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库正被另一个程序使用：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法建立题库文件：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StartupRules</name>
+    <message>
+        <source>、</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>程序内部出错，操作没有完成。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoreError</name>
+    <message>
+        <source>磁盘空间已满，这次的改动没有保存，题库里原有的数据没有受影响。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>磁盘空间已满，没能读出数据，题库没有改动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库文件不能写入，这次的改动没有保存，题库里原有的数据没有受影响。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库文件不能写入，没能读出数据，题库没有改动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库正被另一个程序占用，这次的改动没有保存，题库里原有的数据没有受影响。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库正被另一个程序占用，没能读出数据，题库没有改动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库文件已损坏，这次的改动没有保存，题库里原有的数据没有受影响。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库文件已损坏，没能读出数据，题库没有改动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读写磁盘时出错，这次的改动没有保存，题库里原有的数据没有受影响。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读写磁盘时出错，没能读出数据，题库没有改动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库文件已损坏或不是题库文件，这次的改动没有保存，题库里原有的数据没有受影响。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库文件已损坏或不是题库文件，没能读出数据，题库没有改动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已取消，数据未作任何改动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读写题库时出错，这次的改动没有保存，题库里原有的数据没有受影响。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>读写题库时出错，没能读出数据，题库没有改动。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StoredPapers</name>
+    <message>
+        <source>[提示]：成绩少于 %1 分的试卷，不被保留。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存设置失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StudyPlan</name>
+    <message>
+        <source>考试日期未知</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>考试已结束！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>祝考试成功！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>距离考试还有</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>请选择一种学习计划！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每天的题数和分钟数只能是 0 到 999 的整数！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>考试日期“%1”无效，请按 2027-06-12 的格式重新输入！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>目标记忆率只能在 0.70 到 0.97 之间！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>保存学习计划失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Subject</name>
     <message>
         <source>科目%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TodayReview</name>
+    <message>
+        <source>到期</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>考前巩固</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>新题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本次复习答了 %1 题，答对 %2 题。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>明天没有要复习的题。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>明天要复习 %1 题（到期 %2，考前巩固 %3，新题 %4）。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>UpgradeRows</name>
+    <message>
+        <source>%1过长（最多%2个字符）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1中有标记</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>空</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级文件数据表 %1 第%2行（%3）：%4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>章节代码应为1、2、4或6位字母或数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>章节标签</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>章节名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>章节辅导</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>法规代码应为1、2或6位字母或数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>法规名称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>考点代码应为6～12位字母或数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>考点所属法规应为考点代码的前6位</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>条文标题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>法规条文</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题目代码应为16位字母或数字</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题目</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>试题代码不对</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>试题内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>试题解析</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有试题内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>待选答案个数和题型应为整数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>章节“%1”不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>升级文件中没有这道题的内容</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题目“%1”不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题型“%1”不存在</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>考点“%1”不存在</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -634,6 +1846,10 @@
         <source>恢复成功！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>没有备份题库</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorlane::ui::BankCheckWindow</name>
@@ -669,6 +1885,10 @@
         <source>题库文件已损坏。</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>题库正被另一个程序使用。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorlane::ui::BankSearchWindow</name>
@@ -702,6 +1922,29 @@
     </message>
     <message>
         <source>关闭(&amp;C)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（前 %2 条）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::ui::CalibrationView</name>
+    <message>
+        <source>无法读取预测记录：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>实际成绩</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>出卷时的预测</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -773,6 +2016,18 @@
     </message>
     <message>
         <source>本章节习题还未曾做过！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>我的收藏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本科目还没有收藏的试题！练习时按“收藏”（F10）可以收藏试题。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本章节没有可背的试题！</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -872,6 +2127,30 @@
     </message>
     <message>
         <source>错误</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::ui::DailySnapshot</name>
+    <message>
+        <source>今天的自动备份没有完成</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>今天的自动备份没有完成：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+之后可以在“数据备份”中点“立即备份”，再备份一次。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>知道了</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1047,10 +2326,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>本试卷成绩低于及格分数，关闭后将不予保存。</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>错误</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1154,6 +2429,23 @@
         <source>提示板</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>取消收藏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>本试卷成绩低于及格分数，关闭后将不予保存。
+若要先生成文档，请按“取消”返回。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>失分分析</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorlane::ui::ExplanationWindow</name>
@@ -1237,6 +2529,10 @@
     </message>
     <message>
         <source>正在导入试题...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有导入任何试题</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1340,6 +2636,104 @@
     </message>
     <message>
         <source>检索：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>考 点 名 称</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>考点掌握</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每个法规与考点的掌握程度，选中练习</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::ui::MasteryLegend</name>
+    <message>
+        <source>掌握程度的颜色：红色没掌握，绿色掌握好</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>掌握 0%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::ui::MasteryMapWindow</name>
+    <message>
+        <source>考点掌握</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>法规 / 考点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题数</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>已做</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>掌握(今天)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>掌握(考试日)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>权重(分)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>考试日失分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>权重：一张试卷从这些题中预计能得的分（按抽题表）；考试日失分：权重 × (1 − 考试日掌握)。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>练习所选考点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法读取考点掌握情况：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>考试日 %1。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yyyy年M月d日</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>没有设定考试日期，“考试日”按今天算。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>掌握 = 各题现在（或考试日）记得的机会的平均，没做过的题算 0；按考试日预计失分从多到少排列。选中考点或整部法规后练习，可多选。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>考点掌握：%1 题</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1521,6 +2915,26 @@
         <source>关于本软件</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>今日复习</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按记忆与考试日期安排的今天要做的题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>考点掌握</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每个法规与考点的掌握程度，选中练习</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>今日复习 %1 题</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorlane::ui::NoteWindow</name>
@@ -1530,6 +2944,104 @@
     </message>
     <message>
         <source>关  闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::ui::PaperDiagnosisWindow</name>
+    <message>
+        <source>失分分析</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>练习失分考点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法分析这张试卷：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>满分 %1 分，失分 %2 分。按考点练习会列出这些考点的全部题目，不只是做错的，因为考试会抽到别的题。一道题涉及几个考点时，每个考点都记它的失分。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按题型</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>章节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按章节</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>法规</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按法规</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>考点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>按考点</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>练习失分考点：%1 题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>失分的考点没有可以练习的题。</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::ui::PauseCover</name>
+    <message>
+        <source>考试已暂停</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>章节练习：按章节逐题练习，错题自动收集</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>法规学习：按考点浏览法规条文并练习</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>模拟考试：按大纲比例随机组卷，自动判分</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>试卷查阅：回顾每一份试卷的答案与解析</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>学习记录：每日统计，学习计划与倒计时</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>点击“继续考试”返回试卷</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1687,6 +3199,22 @@
         <source>任意</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>取消收藏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>今日复习：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>今日复习</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorlane::ui::ProgressWindow</name>
@@ -1696,6 +3224,14 @@
     </message>
     <message>
         <source>请等待...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在取消...</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1860,6 +3396,53 @@
     </message>
     <message>
         <source>提示</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::ui::ReciteWindow</name>
+    <message>
+        <source>背题 - %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>上一题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>下一题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>收藏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>关闭（Esc）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>取消收藏</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正确答案：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>试题解析：</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>第 %1 题，共 %2 题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>错误</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2148,6 +3731,14 @@
         <source>发生错误！</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>试卷</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>预测与实际</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorlane::ui::StudyPlanWindow</name>
@@ -2223,6 +3814,67 @@
         <source>考前做完所需</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>最近做题</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>考前复习量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>成绩预测</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>今日复习的目标记忆率</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>（0.70 至 0.97）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>无法计算考前复习量。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>到考试为止每天的复习量（含新题，共 %1 天）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>今后 %1 天每天的复习量（含新题；未设考试日）</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>复习量</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>每天预算</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>vorlane::ui::SubjectForecastView</name>
+    <message>
+        <source>无法预测成绩：%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1：%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>题库里还没有可以抽题的题目。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+
+预测按抽题表算遍每一种可能的试卷和答题结果；“十次有八次”是试卷抽题和答对与否带来的起伏。</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorlane::ui::SystemSettingsWindow</name>
@@ -2272,6 +3924,30 @@
     </message>
     <message>
         <source>保存设置失败！</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>乐曲%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>文字大小</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>标准</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>特大</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>夜间模式</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

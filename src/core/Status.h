@@ -27,6 +27,7 @@ enum class FailureKind {
     Duplicate, // a row with the same key is already there
     Empty, // nothing there to work on (no wrong answers to export, say)
     Refused, // a rule of the program refused the request; the reason says which
+    Cancelled, // the user cancelled a long job before its commit: nothing was changed
 };
 
 // What a core service tells a window: success, or failure with a kind and two texts. reason()

@@ -1,7 +1,10 @@
 #include "document/DocxWriter.h"
 
+#include "core/CancelToken.h"
+#include "core/store/StoreError.h"
 #include "document/DocxPackage.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 namespace vorlane::document {
@@ -20,7 +23,8 @@ constexpr char OFFICE_RELS[] = "http://schemas.openxmlformats.org/officeDocument
 // windows use, and 五号 (10.5 pt), the body size of Chinese documents. The face goes by its
 // English name: Word on Windows knows 宋体 by it too, while fontconfig knows only SimSun, which it
 // maps to the serif face of the text's language (zh-CN, set on every run); under 宋体 LibreOffice
-// found nothing and drew the Chinese in the first CJK face it had, a Japanese one.
+// found nothing and drew the Chinese in the first CJK face it had, a Japanese one. The font table
+// tells a word processor that lacks the face what kind it is (GB2312, a serif), so it stays Chinese.
 constexpr char DefaultEastAsianFont[] = "SimSun";
 constexpr char DefaultLatinFont[] = "Times New Roman";
 constexpr double DefaultPointSize = 10.5;
@@ -30,21 +34,78 @@ QString latin(const char *text)
     return QString::fromLatin1(text);
 }
 
+// What the font table says of a face, as Word itself writes it: the Chinese name, PANOSE class
+// and character set (86 is GB2312, 00 ANSI).
+struct FontDescription
+{
+    const char *name;
+    const char *altName; // UTF-8, or empty
+    const char *panose;
+    const char *charset;
+    const char *family;
+    const char *pitch;
+};
+
+constexpr FontDescription KnownFonts[] = {
+    { "Times New Roman", "", "02020603050405020304", "00", "roman", "variable" },
+    { "SimSun", "宋体", "02010600030101010101", "86", "auto", "variable" },
+    { "NSimSun", "新宋体", "02010609030101010101", "86", "modern", "fixed" },
+    { "SimHei", "黑体", "02010609060101010101", "86", "modern", "fixed" },
+    { "KaiTi", "楷体", "02010609060101010101", "86", "modern", "fixed" },
+    { "KaiTi_GB2312", "楷体_GB2312", "02010609030101010101", "86", "modern", "fixed" },
+    { "FangSong", "仿宋", "02010609060101010101", "86", "modern", "fixed" },
+    { "FangSong_GB2312", "仿宋_GB2312", "02010609030101010101", "86", "modern", "fixed" },
+    { "Microsoft YaHei", "微软雅黑", "020B0503020204020204", "86", "swiss", "variable" },
+};
+
 // A Chinese face an HTML text names, under the name both word processors know it by (see
 // DefaultEastAsianFont): Word on Windows takes either name, fontconfig only the English one.
 QString documentFontName(const QString &font)
 {
-    static const QHash<QString, QString> english {
-        { QStringLiteral("宋体"), QStringLiteral("SimSun") },
-        { QStringLiteral("新宋体"), QStringLiteral("NSimSun") },
-        { QStringLiteral("黑体"), QStringLiteral("SimHei") },
-        { QStringLiteral("楷体"), QStringLiteral("KaiTi") },
-        { QStringLiteral("楷体_GB2312"), QStringLiteral("KaiTi_GB2312") },
-        { QStringLiteral("仿宋"), QStringLiteral("FangSong") },
-        { QStringLiteral("仿宋_GB2312"), QStringLiteral("FangSong_GB2312") },
-        { QStringLiteral("微软雅黑"), QStringLiteral("Microsoft YaHei") },
-    };
-    return english.value(font.trimmed(), font);
+    const QString trimmed = font.trimmed();
+    for (const FontDescription &known : KnownFonts)
+        if (trimmed == QString::fromUtf8(known.altName) && *known.altName)
+            return latin(known.name);
+    return font;
+}
+
+// word/fontTable.xml: an entry for each face the runs name, described where it is known.
+QByteArray fontTable(const QStringList &fonts)
+{
+    QByteArray xml;
+    QXmlStreamWriter w(&xml);
+    const QString ns = latin(W);
+    w.writeStartDocument(QStringLiteral("1.0"), true);
+    w.writeNamespace(ns, QStringLiteral("w"));
+    w.writeStartElement(ns, QStringLiteral("fonts"));
+    for (const QString &font : fonts) {
+        const FontDescription *known = nullptr;
+        for (const FontDescription &candidate : KnownFonts)
+            if (font == latin(candidate.name))
+                known = &candidate;
+        if (!known) {
+            w.writeEmptyElement(ns, QStringLiteral("font"));
+            w.writeAttribute(ns, QStringLiteral("name"), font);
+            continue;
+        }
+        w.writeStartElement(ns, QStringLiteral("font"));
+        w.writeAttribute(ns, QStringLiteral("name"), font);
+        // The children keep the order the schema prescribes.
+        const auto value = [&](const char *element, const QString &text) {
+            w.writeEmptyElement(ns, latin(element));
+            w.writeAttribute(ns, QStringLiteral("val"), text);
+        };
+        if (*known->altName)
+            value("altName", QString::fromUtf8(known->altName));
+        value("panose1", latin(known->panose));
+        value("charset", latin(known->charset));
+        value("family", latin(known->family));
+        value("pitch", latin(known->pitch));
+        w.writeEndElement(); // font
+    }
+    w.writeEndElement(); // fonts
+    w.writeEndDocument();
+    return xml;
 }
 
 QString halfPoints(double pointSize)
@@ -76,6 +137,8 @@ QByteArray contentTypes(int imageCount)
     byPart("/word/document.xml",
         "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
     byPart("/word/styles.xml", "application/vnd.openxmlformats-officedocument.wordprocessingml.styles+xml");
+    byPart("/word/fontTable.xml",
+        "application/vnd.openxmlformats-officedocument.wordprocessingml.fontTable+xml");
     byPart("/docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml");
     w.writeEndElement();
     w.writeEndDocument();
@@ -111,7 +174,7 @@ QByteArray packageRelationships()
         "");
 }
 
-// rId1 is the styles part; images follow as rId2, rId3, …
+// rId1 is the styles part; images follow as rId2, rId3, …, and the font table comes last.
 QByteArray documentRelationships(int imageCount)
 {
     QList<std::pair<QString, QString>> targets { { latin(OFFICE_RELS) + QStringLiteral("/styles"),
@@ -119,6 +182,7 @@ QByteArray documentRelationships(int imageCount)
     for (int i = 1; i <= imageCount; ++i)
         targets.append(
             { latin(OFFICE_RELS) + QStringLiteral("/image"), QStringLiteral("media/image%1.png").arg(i) });
+    targets.append({ latin(OFFICE_RELS) + QStringLiteral("/fontTable"), QStringLiteral("fontTable.xml") });
     return relationships(targets, "");
 }
 
@@ -158,6 +222,7 @@ QByteArray styles()
     w.writeAttribute(ns, QStringLiteral("hAnsi"), latin(DefaultLatinFont));
     w.writeAttribute(ns, QStringLiteral("eastAsia"), QString::fromUtf8(DefaultEastAsianFont));
     w.writeAttribute(ns, QStringLiteral("cs"), latin(DefaultLatinFont));
+    w.writeAttribute(ns, QStringLiteral("hint"), QStringLiteral("eastAsia"));
     w.writeEmptyElement(ns, QStringLiteral("sz"));
     w.writeAttribute(ns, QStringLiteral("val"), halfPoints(DefaultPointSize));
     w.writeEmptyElement(ns, QStringLiteral("szCs"));
@@ -295,6 +360,8 @@ void DocxWriter::writeRun(const QString &text, const RunStyle &style)
     // The children of rPr keep the order the schema prescribes; Word refuses others.
     m_xml->writeStartElement(ns, QStringLiteral("rPr"));
     const QString font = documentFontName(style.font);
+    if (!font.isEmpty() && !m_fonts.contains(font))
+        m_fonts.append(font);
     m_xml->writeEmptyElement(ns, QStringLiteral("rFonts"));
     m_xml->writeAttribute(ns, QStringLiteral("ascii"), font.isEmpty() ? latin(DefaultLatinFont) : font);
     m_xml->writeAttribute(ns, QStringLiteral("hAnsi"), font.isEmpty() ? latin(DefaultLatinFont) : font);
@@ -380,7 +447,7 @@ void DocxWriter::writeImage(const QByteArray &png, int widthPx, int heightPx)
     x.writeAttribute(QStringLiteral("cy"), cy);
     x.writeEmptyElement(wp, QStringLiteral("docPr"));
     x.writeAttribute(QStringLiteral("id"), QString::number(id));
-    x.writeAttribute(QStringLiteral("name"), QStringLiteral("图片 %1").arg(id));
+    x.writeAttribute(QStringLiteral("name"), QCoreApplication::translate("DocxWriter", "图片 %1").arg(id));
     x.writeStartElement(wp, QStringLiteral("cNvGraphicFramePr"));
     x.writeEmptyElement(a, QStringLiteral("graphicFrameLocks"));
     x.writeAttribute(QStringLiteral("noChangeAspect"), QStringLiteral("1"));
@@ -442,6 +509,11 @@ Status DocxWriter::save(const QString &path) const
     package.addPart(QStringLiteral("docProps/core.xml"), coreProperties(m_title));
     package.addPart(QStringLiteral("word/document.xml"), documentXml());
     package.addPart(QStringLiteral("word/styles.xml"), styles());
+    QStringList fonts { latin(DefaultLatinFont), latin(DefaultEastAsianFont) };
+    for (const QString &font : m_fonts)
+        if (!fonts.contains(font))
+            fonts.append(font);
+    package.addPart(QStringLiteral("word/fontTable.xml"), fontTable(fonts));
     package.addPart(
         QStringLiteral("word/_rels/document.xml.rels"), documentRelationships(int(m_images.size())));
     for (int i = 0; i < m_images.size(); ++i)
@@ -450,11 +522,22 @@ Status DocxWriter::save(const QString &path) const
 }
 
 Status writePaperDocument(const QList<exam::DocumentBlock> &blocks, const QString &title, const QString &path,
-    const QString &resourceDir)
+    const QString &resourceDir, CancelToken *cancel)
 {
     DocxWriter writer(resourceDir);
     writer.setTitle(title);
-    writer.addBlocks(blocks);
+    try {
+        // Nothing is on disk until the package is saved: every block is a safe point.
+        for (const exam::DocumentBlock &block : blocks) {
+            CancelToken::checkpoint(cancel);
+            writer.addBlocks({ block });
+        }
+        CancelToken::beginCommit(cancel);
+    } catch (const StoreError &error) {
+        return Status::failure(error.kind(), storeFailureSentence(error.kind(), StoreAction::Write));
+    }
+    // libzip writes under a temporary name and renames it at the end, so a failure leaves no
+    // half-written file under the chosen name.
     return writer.save(path);
 }
 

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QXmlStreamWriter>
 
 #include <memory>
@@ -15,6 +16,10 @@ class QTextCharFormat;
 class QTextDocument;
 class QTextFrame;
 class QTextTable;
+
+namespace vorlane {
+class CancelToken;
+}
 
 namespace vorlane::document {
 
@@ -78,10 +83,12 @@ private:
     QString m_pendingPrefix;
     QList<QByteArray> m_images; // PNG data, word/media/imageN.png for N = index + 1
     int m_drawingId = 0;
+    QStringList m_fonts; // the faces runs name beside the defaults, for the font table
 };
 
-// Writes the blocks of a paper as a .docx file.
+// Writes the blocks of a paper as a .docx file. A cancel is honoured until the file is written;
+// nothing is on disk then.
 Status writePaperDocument(const QList<exam::DocumentBlock> &blocks, const QString &title, const QString &path,
-    const QString &resourceDir = {});
+    const QString &resourceDir = {}, CancelToken *cancel = nullptr);
 
 } // namespace vorlane::document

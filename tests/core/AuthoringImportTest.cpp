@@ -1,4 +1,5 @@
 #include "AuthoringFixture.h"
+#include "CancelSweep.h"
 
 #include "core/authoring/CsvReader.h"
 #include "core/authoring/QuestionImport.h"
@@ -93,6 +94,15 @@ TEST(CsvDecoding, ReadsUtf8WithOrWithoutBomAndGb18030)
 
 const QString Header = QStringLiteral("章节代码,题型,试题内容,待选答案个数,试题答案,试题解析,对应考点\n");
 
+// An import file of `count` good single-choice questions, 题0, 题1, … in chapter 101010.
+QByteArray singleChoiceRows(int count)
+{
+    QString text = Header;
+    for (int i = 0; i < count; ++i)
+        text += QStringLiteral("101010,单选,题%1,4,A,,0101000001\n").arg(i);
+    return text.toUtf8();
+}
+
 struct RowCase
 {
     const char *name;
@@ -181,10 +191,7 @@ TEST_F(AuthoringBank, ImportSavesTheGoodRowsTogetherAndRaisesTheCounts)
 TEST_F(AuthoringBank, ImportIsAllOrNothing)
 {
     QuestionImport import(authoring);
-    QString text = Header;
-    for (int i = 0; i < 5; ++i)
-        text += QStringLiteral("101010,单选,题%1,4,A,,0101000001\n").arg(i);
-    const auto preview = import.preview(text.toUtf8());
+    const auto preview = import.preview(singleChoiceRows(5));
     ASSERT_TRUE(preview);
     const QString before = snapshot();
     // The fourth question's body fails to write.
@@ -234,3 +241,17 @@ TEST(AuthoringImportSample, DocumentedSampleImportsIntoTheDemoBank)
 }
 
 } // namespace
+
+// Cancelled before any row or between two of them, or at the commit: no question imported.
+TEST_F(AuthoringBank, ACancelBeforeTheCommitImportsNothing)
+{
+    QuestionImport import(authoring);
+    const auto preview = import.preview(singleChoiceRows(3));
+    ASSERT_TRUE(preview);
+    const int points = test::cancelAtEachSafePoint([&] { return test::bankContents(bank.db()); },
+        [&](CancelToken &token) {
+            const auto imported = import.importRows(*preview, &token);
+            return !imported && imported.kind() == FailureKind::Cancelled;
+        });
+    EXPECT_EQ(points, 4); // before each row and at the commit
+}

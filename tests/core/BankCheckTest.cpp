@@ -1,5 +1,7 @@
 #include "PracticeFixture.h"
 
+#include "CancelSweep.h"
+
 #include "core/practice/PracticeSession.h"
 #include "core/store/BankCheck.h"
 #include "core/store/BankSnapshots.h"
@@ -284,4 +286,28 @@ TEST(BankCheck, CommandExitStatus)
     EXPECT_EQ(checkBankFile(bank.path(), bank.clock, output), 2);
     EXPECT_TRUE(output.contains(QStringLiteral("损坏"))) << output.toStdString();
     EXPECT_EQ(checkBankFile(bank.path() + QStringLiteral(".none"), bank.clock, output), 2);
+}
+
+// Cancelled at any step of the look, the snapshot or the repair, up to its commit: the bank as it
+// was, and no snapshot left behind for a repair that was not made.
+TEST(BankCheck, ACancelAtAnyStepLeavesTheBankAndTheSnapshotsAsTheyWere)
+{
+    CheckedBank bank;
+    bank.exec(QStringLiteral("UPDATE tab_kmmc SET D1 = D1 + 3, C3 = C3 + 1"));
+    BankSnapshots snapshots(bank.path(), bank.clock);
+    const QStringList stale = test::placeStaleSnapshots(snapshots.folder(), bank.path());
+    const int points = test::cancelAtEachSafePoint(
+        [&] { return test::bankContents(bank.db()) + test::filesUnder(bank.dir()); },
+        [&](CancelToken &token) {
+            const BankCheckReport report = checkBank(bank.db(), &snapshots, {}, {}, &token);
+            if (report.outcome == BankCheckReport::Outcome::Cancelled) {
+                EXPECT_TRUE(report.snapshotPath.isEmpty());
+                EXPECT_EQ(report.exitCode(), 2);
+            }
+            return report.outcome == BankCheckReport::Outcome::Cancelled;
+        });
+    // Six steps of the look, the snapshot, the repair's start and its six steps, its commit.
+    EXPECT_EQ(points, 15);
+    EXPECT_EQ(checkBank(bank.db(), nullptr).outcome, BankCheckReport::Outcome::Clean);
+    EXPECT_LT(test::existing(stale), 12) << "the repair that was made thins the folder";
 }

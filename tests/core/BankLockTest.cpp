@@ -1,3 +1,4 @@
+#include "ChildTest.h"
 #include "PracticeFixture.h"
 
 #include "core/practice/PracticeSession.h"
@@ -30,18 +31,6 @@ bool holdsALock(qint64 pid)
         if (line.contains(owner))
             return true;
     return false;
-}
-
-void waitForLine(QProcess &child, const QByteArray &word)
-{
-    for (;;) {
-        ASSERT_TRUE(child.canReadLine() || child.waitForReadyRead(20000))
-            << "the child never said " << word.constData() << ": "
-            << child.readAllStandardError().constData();
-        while (child.canReadLine())
-            if (child.readLine().trimmed() == word)
-                return;
-    }
 }
 
 } // namespace
@@ -84,13 +73,10 @@ TEST(BankLock, AnswersSurviveAnotherProgramAfterASnapshot)
     bank.close();
 
     QProcess child;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QLatin1String(ChildBank), bank.path());
-    child.setProcessEnvironment(environment);
-    child.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
-        { QStringLiteral("--gtest_filter=BankLockChild.AnswerSnapshotAnswer") });
-    ASSERT_TRUE(child.waitForStarted(10000));
-    waitForLine(child, "snapshot");
+    // The braces hold commas: the statement is parenthesised for the macro.
+    ASSERT_NO_FATAL_FAILURE(
+        (test::startChildTest(child, "BankLockChild.AnswerSnapshotAnswer", { { ChildBank, bank.path() } })));
+    ASSERT_NO_FATAL_FAILURE(test::waitForLine(child, "snapshot"));
     EXPECT_TRUE(holdsALock(child.processId())) << "the snapshot let go of the bank's locks";
 
     QString output;
@@ -99,7 +85,7 @@ TEST(BankLock, AnswersSurviveAnotherProgramAfterASnapshot)
     EXPECT_LE(checkBankFile(bank.path(), clock, output), 1) << output.toStdString();
 
     child.write("go\n");
-    waitForLine(child, "recorded");
+    ASSERT_NO_FATAL_FAILURE(test::waitForLine(child, "recorded"));
     child.kill();
     ASSERT_TRUE(child.waitForFinished(10000));
 

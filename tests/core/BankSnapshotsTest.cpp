@@ -1,3 +1,4 @@
+#include "CancelSweep.h"
 #include "SmallDisk.h"
 #include "TestBank.h"
 #include "TestFiles.h"
@@ -350,4 +351,26 @@ TEST(BankSnapshots, RestoreKeepsTheSnapshotItRestored)
     ASSERT_TRUE(restored) << restored.logText().toStdString();
     EXPECT_EQ(questionCount(bank.db()), 5);
     EXPECT_TRUE(QFile::exists(old));
+}
+
+// Cancelled before the bank is kept or before its pages are replaced: the bank as it was, and
+// the copy of it made for the restore removed again.
+TEST(BankSnapshots, ACancelBeforeTheRestoreLeavesTheBankAndTheFolder)
+{
+    TestBank bank;
+    addQuestions(bank, 0, 50, 1);
+    FixedClock clock(at(QStringLiteral("2026-05-04 10:00")));
+    BankSnapshots snapshots(bank.path(), clock);
+    const auto morning = snapshots.take(bank.db(), SnapshotReason::Daily);
+    ASSERT_TRUE(morning);
+    addQuestions(bank, 50, 25, 1);
+    clock.advance(600);
+    test::cancelAtEachSafePoint([&] { return test::bankContents(bank.db()) + test::filesUnder(bank.dir()); },
+        [&](CancelToken &token) {
+            const Status restored = snapshots.restore(bank.db(), *morning, &token);
+            EXPECT_TRUE(restored || restored.kind() == FailureKind::Cancelled)
+                << restored.logText().toStdString();
+            return restored.kind() == FailureKind::Cancelled;
+        });
+    EXPECT_EQ(questionCount(bank.db()), 50);
 }

@@ -1,5 +1,7 @@
 #include "TestBank.h"
 
+#include "CancelSweep.h"
+
 #include "core/Clock.h"
 #include "core/practice/PracticeMarks.h"
 #include "core/settings/BankUpgrade.h"
@@ -536,3 +538,21 @@ TEST(DemoUpgradeFile, MergesIntoTheDemoBankWithEveryCountRight)
 }
 
 } // namespace
+
+// Cancelled before the snapshot, at any table of the merge, before the recount or at the commit:
+// the bank as it was and the snapshot taken for the merge removed again.
+TEST_F(BankUpgradeTest, ACancelBeforeTheCommitLeavesTheBankAndNoSnapshot)
+{
+    auto file = validFile();
+    file->close();
+    const QStringList stale
+        = test::placeStaleSnapshots(BankSnapshots(bank.path(), clock).folder(), bank.path());
+    test::cancelAtEachSafePoint([&] { return test::bankContents(bank.db()) + test::filesUnder(bank.dir()); },
+        [&](CancelToken &token) {
+            const UpgradeReport report = BankUpgrade(bank.db(), clock).apply(file->path(), &token);
+            return report.outcome == UpgradeOutcome::Cancelled;
+        });
+    EXPECT_EQ(attachedDatabases(), 0);
+    EXPECT_LT(test::existing(stale), 12) << "the merge that was made thins the folder";
+    EXPECT_EQ(apply(file->path()).outcome, UpgradeOutcome::AlreadyApplied);
+}

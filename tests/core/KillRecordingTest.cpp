@@ -1,3 +1,4 @@
+#include "ChildTest.h"
 #include "PracticeFixture.h"
 
 #include "core/practice/PracticeSession.h"
@@ -74,19 +75,10 @@ TEST(KillRecording, CountersMatchTheRowsAfterEveryKill)
     qint64 answersBefore = 0;
     for (int kill = 0; kill < Kills; ++kill) {
         QProcess child;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QLatin1String(ChildBank), bank.path());
-        environment.insert(QLatin1String(ChildSeed), QString::number(kill + 1));
-        child.setProcessEnvironment(environment);
-        child.start(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")),
-            { QStringLiteral("--gtest_filter=RecordingChild.RecordUntilKilled") });
-        ASSERT_TRUE(child.waitForStarted(10000));
-        bool ready = false;
-        while (!ready) {
-            ASSERT_TRUE(child.canReadLine() || child.waitForReadyRead(20000)) << "the recorder never started";
-            while (child.canReadLine())
-                ready |= child.readLine().trimmed() == "ready";
-        }
+        // The braces hold commas: the statement is parenthesised for the macro.
+        ASSERT_NO_FATAL_FAILURE((test::startChildTest(child, "RecordingChild.RecordUntilKilled",
+            { { ChildBank, bank.path() }, { ChildSeed, QString::number(kill + 1) } })));
+        ASSERT_NO_FATAL_FAILURE(test::waitForLine(child, "ready"));
         QThread::msleep(random.bounded(5, 120));
         ASSERT_EQ(child.state(), QProcess::Running) << child.readAllStandardOutput().constData();
         child.kill();

@@ -1,3 +1,4 @@
+#include "CancelSweep.h"
 #include "PracticeFixture.h"
 
 #include "core/laws/BankSearch.h"
@@ -272,4 +273,20 @@ TEST(LawsSearch, QuestionHitsShowTheTextAroundThePhrase)
     EXPECT_NE(shown.at(0), shown.at(1));
     EXPECT_TRUE(
         shown.at(0).contains(QStringLiteral("监理单位")) || shown.at(1).contains(QStringLiteral("监理单位")));
+}
+
+// Building the index over a few hundred questions, cancelled at any of its safe points: no index
+// and no change; the next search builds it.
+TEST(LawsSearch, ACancelledIndexBuildLeavesNothingBehind)
+{
+    SearchBank bank;
+    bank.addQuestions(150, QStringLiteral("100102"));
+    const int points = test::cancelAtEachSafePoint([&] { return test::bankContents(bank.db()); },
+        [&](CancelToken &token) {
+            const Result<SearchResult> found = BankSearch(bank.db(), &token).find(QStringLiteral("仓储合同"));
+            return !found && found.kind() == FailureKind::Cancelled;
+        });
+    EXPECT_EQ(points, 4); // every hundred documents, before the merge of the index, the commit
+    EXPECT_EQ(keys(BankSearch(bank.db()).find(QStringLiteral("仓储合同"))->articles),
+        QStringList { QStringLiteral("1100010001") });
 }

@@ -1,11 +1,13 @@
 #include "../ui/UiTest.h"
 
+#include "core/CancelToken.h"
 #include "document/DocxPackage.h"
 #include "document/DocxWriter.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +32,13 @@ struct Run
     QString eastAsiaLang;
     int paragraph = 0; // which w:p of the body (counted from 1) holds it
 };
+
+// A file that stands where an export is about to be written.
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
 
 QList<Run> runsOf(const QByteArray &xml)
 {
@@ -209,6 +218,65 @@ private slots:
         QVERIFY(readZipEntry(path, QStringLiteral("docProps/core.xml")).contains("试卷"));
     }
 
+    // A word processor without the named face picks its stand-in from the font table: each
+    // Chinese face is declared GB2312 (charset 86) with its Chinese name, and the table is part of
+    // the package.
+    void theFontTableDescribesEveryChineseFace()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("字体.docx"));
+        DocxWriter writer;
+        writer.addHtml(QStringLiteral("<p><span style=\"font-family:'黑体'\">重点</span>"
+                                      "<span style=\"font-family:'Courier New'\">x</span>普通</p>"));
+        QVERIFY(writer.save(path).ok());
+
+        QHash<QString, QHash<QString, QString>> fonts; // name → child element → w:val
+        QXmlStreamReader reader(readZipEntry(path, QStringLiteral("word/fontTable.xml")));
+        const QString w = QStringLiteral("http://schemas.openxmlformats.org/wordprocessingml/2006/main");
+        QString current;
+        while (!reader.atEnd()) {
+            reader.readNext();
+            if (!reader.isStartElement())
+                continue;
+            if (reader.name() == QLatin1String("font")) {
+                current = reader.attributes().value(w, QLatin1String("name")).toString();
+                fonts[current];
+            } else if (reader.name() != QLatin1String("fonts")) {
+                fonts[current][reader.name().toString()]
+                    = reader.attributes().value(w, QLatin1String("val")).toString();
+            }
+        }
+        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+
+        struct Expected
+        {
+            const char *name;
+            const char *altName;
+            const char *charset;
+            const char *panose;
+        };
+        for (const Expected &e : { Expected { "SimSun", "宋体", "86", "02010600030101010101" },
+                 Expected { "SimHei", "黑体", "86", "02010609060101010101" },
+                 Expected { "Times New Roman", "", "00", "02020603050405020304" } }) {
+            const QString name = QString::fromUtf8(e.name);
+            QVERIFY2(fonts.contains(name), e.name);
+            QCOMPARE(fonts[name].value(QStringLiteral("altName")), QString::fromUtf8(e.altName));
+            QCOMPARE(fonts[name].value(QStringLiteral("charset")), QString::fromUtf8(e.charset));
+            QCOMPARE(fonts[name].value(QStringLiteral("panose1")), QString::fromUtf8(e.panose));
+        }
+        // A face the table knows nothing of is named and nothing more is claimed of it.
+        QVERIFY(fonts.contains(QStringLiteral("Courier New")));
+        QVERIFY(fonts[QStringLiteral("Courier New")].isEmpty());
+
+        QVERIFY(readZipEntry(path, QStringLiteral("word/_rels/document.xml.rels"))
+                    .contains("Target=\"fontTable.xml\""));
+        QVERIFY(readZipEntry(path, QStringLiteral("[Content_Types].xml"))
+                    .contains("PartName=\"/word/fontTable.xml\""));
+        const QByteArray styles = readZipEntry(path, QStringLiteral("word/styles.xml"));
+        QVERIFY(styles.contains("w:eastAsia=\"SimSun\""));
+        QVERIFY(styles.contains("w:hint=\"eastAsia\""));
+    }
+
     void answerBlanksKeepTheirIdeographicSpaces()
     {
         DocxWriter writer;
@@ -248,16 +316,47 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("paper.docx"));
-        {
-            QFile old(path);
-            QVERIFY(old.open(QIODevice::WriteOnly));
-            old.write("not a zip at all");
-        }
+        QVERIFY(writeFile(path, "not a zip at all"));
         DocxWriter writer;
         writer.addParagraph(QStringLiteral("新内容"));
         QVERIFY(writer.save(path).ok());
         QVERIFY(readZipEntry(path, QStringLiteral("word/document.xml")).contains("新内容"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("paper.docx") });
+    }
+
+    // Cancelled before any block, between two, or just before the save: no file of any name,
+    // and an old file under the chosen name stays as it was. Past the save it is refused.
+    void aCancelledExportLeavesTheFolderAsItWas()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("paper.docx"));
+        QVERIFY(writeFile(path, "the paper exported yesterday"));
+        const QList<exam::DocumentBlock> blocks = {
+            { exam::DocumentBlock::Kind::Title, QStringLiteral("试卷"), {} },
+            { exam::DocumentBlock::Kind::Text, QStringLiteral("一、单项选择题"), {} },
+            { exam::DocumentBlock::Kind::RichText, QStringLiteral("1．"), QStringLiteral("<p>题面</p>") },
+        };
+        const int safePoints = int(blocks.size()) + 1; // before each block and before the save
+        for (int at = 1; at <= safePoints; ++at) {
+            CancelToken token;
+            token.setCheckpointObserver([&token, at](int reached) {
+                if (reached == at)
+                    token.cancel();
+            });
+            const Status written = writePaperDocument(blocks, QStringLiteral("试卷"), path, {}, &token);
+            QCOMPARE(written.kind(), FailureKind::Cancelled);
+            QCOMPARE(token.checkpointsReached(), at);
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                QStringList { QStringLiteral("paper.docx") });
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::ReadOnly));
+            QCOMPARE(old.readAll(), QByteArray("the paper exported yesterday")); // untouched
+        }
+        CancelToken late;
+        late.setCommitNotice([&late] { QVERIFY(!late.cancel()); });
+        QVERIFY(writePaperDocument(blocks, QStringLiteral("试卷"), path, {}, &late).ok());
+        QCOMPARE(late.checkpointsReached(), safePoints);
+        QVERIFY(readZipEntry(path, QStringLiteral("word/document.xml")).contains("题面"));
     }
 };
 

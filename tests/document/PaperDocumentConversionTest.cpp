@@ -5,6 +5,8 @@
 #include "document/DocxWriter.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -47,6 +49,57 @@ QString squeezed(QString text)
     return text.remove(blanks);
 }
 
+// Has LibreOffice turn a .docx into a PDF beside it, with its own home and profile so that runs
+// side by side never share LibreOffice's lock; the PDF's path, or empty with the reason.
+QString convertToPdf(const QString &soffice, const QTemporaryDir &work, const QString &docx, QString *failure)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), work.path());
+    run(soffice,
+        { QStringLiteral("--headless"), QStringLiteral("--norestore"),
+            QStringLiteral("-env:UserInstallation=")
+                + QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
+            QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"), work.path(),
+            docx },
+        environment, failure);
+    const QString pdf = QFileInfo(docx).absolutePath() + QLatin1Char('/') + QFileInfo(docx).completeBaseName()
+        + QStringLiteral(".pdf");
+    return QFile::exists(pdf) ? pdf : QString();
+}
+
+// The spans of columns with ink in each band of rows with ink: the glyphs of each line, for a
+// line whose glyphs have no gap inside them.
+QList<QList<std::pair<int, int>>> glyphColumnsPerLine(const QImage &page)
+{
+    const QImage grey = page.convertToFormat(QImage::Format_Grayscale8);
+    auto ink = [&](int x, int y) { return qGray(grey.pixel(x, y)) < 128; };
+    auto spans = [](const QList<bool> &marks) {
+        QList<std::pair<int, int>> result;
+        for (int i = 0; i < marks.size(); ++i) {
+            if (!marks.at(i))
+                continue;
+            const int start = i;
+            while (i < marks.size() && marks.at(i))
+                ++i;
+            result.append({ start, i });
+        }
+        return result;
+    };
+    QList<bool> rows(grey.height());
+    for (int y = 0; y < grey.height(); ++y)
+        for (int x = 0; x < grey.width() && !rows[y]; ++x)
+            rows[y] = ink(x, y);
+    QList<QList<std::pair<int, int>>> lines;
+    for (const auto &[top, bottom] : spans(rows)) {
+        QList<bool> columns(grey.width());
+        for (int x = 0; x < grey.width(); ++x)
+            for (int y = top; y < bottom && !columns[x]; ++y)
+                columns[x] = ink(x, y);
+        lines.append(spans(columns));
+    }
+    return lines;
+}
+
 } // namespace
 
 // An exported paper read back the way a user sees it: LibreOffice turns the .docx into PDF,
@@ -72,22 +125,13 @@ private slots:
         const auto blocks = exam::composePaperDocument(*f.db, paper, 1, exam::ExportContent::WithAnswers);
         QVERIFY2(blocks.ok(), qPrintable(blocks.reason()));
 
-        // Its own home and profile, so that runs side by side never share LibreOffice's lock.
         QTemporaryDir work;
         const QString docx = work.filePath(QStringLiteral("试卷.docx"));
         QVERIFY(document::writePaperDocument(*blocks, paper.title, docx).ok());
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), work.path());
+        const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         QString failure;
-        run(soffice,
-            { QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                QStringLiteral("-env:UserInstallation=")
-                    + QUrl::fromLocalFile(work.filePath(QStringLiteral("profile"))).toString(),
-                QStringLiteral("--convert-to"), QStringLiteral("pdf"), QStringLiteral("--outdir"),
-                work.path(), docx },
-            environment, &failure);
-        const QString pdf = work.filePath(QStringLiteral("试卷.pdf"));
-        QVERIFY2(QFile::exists(pdf), qPrintable(failure));
+        const QString pdf = convertToPdf(soffice, work, docx, &failure);
+        QVERIFY2(!pdf.isEmpty(), qPrintable(failure));
         const QByteArray out
             = run(pdftotext, { QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-") },
                 environment, &failure);
@@ -125,21 +169,57 @@ private slots:
         QVERIFY(explained < answers.indexOf(QStringLiteral("第3题")));
         QVERIFY(answers.contains(QStringLiteral("本题考查仓储合同的成立。")));
 
-        // The Chinese is meant to be set in the Simplified Chinese Song face, in bold for the 第n题
-        // headings, not in the Japanese cut LibreOffice took when the font was named 宋体.
+        // The 第n题 headings are bold: a bold CJK face is in the PDF. (Which regional cut is drawn
+        // cannot be read here: the faces of a CJK font collection share one glyph table and so one
+        // embedded name; simplifiedChineseFormsArePrinted looks at the glyphs instead.)
         const QString pdffonts = QStandardPaths::findExecutable(QStringLiteral("pdffonts"));
         QVERIFY2(!pdffonts.isEmpty(), "pdffonts is needed (poppler-utils)");
         const QString fonts = QString::fromUtf8(run(pdffonts, { pdf }, environment, &failure));
         QVERIFY2(!fonts.isEmpty(), qPrintable(failure));
-        // Not yet: LibreOffice maps SimSun to the Japanese cut as it did 宋体 (still open in issue 21).
-        QEXPECT_FAIL("", "LibreOffice still sets SimSun in Noto Serif CJK JP", Continue);
-        QVERIFY2(!fonts.contains(QStringLiteral("JP"), Qt::CaseInsensitive), qPrintable(fonts));
-        QEXPECT_FAIL("", "LibreOffice still sets SimSun in Noto Serif CJK JP", Continue);
-        QVERIFY2(
-            fonts.contains(QStringLiteral("SerifCJKsc-Regular"), Qt::CaseInsensitive), qPrintable(fonts));
-        // The 第n题 headings are bold: a bold CJK face is in the PDF.
         QVERIFY2(fonts.contains(QStringLiteral("CJK")) && fonts.contains(QStringLiteral("-Bold")),
             qPrintable(fonts));
+    }
+
+    // The Chinese prints in its Simplified Chinese forms, regular and bold. The full-width colon
+    // tells them apart from the Japanese ones: Chinese sets it at the left of its square, Japanese
+    // in the middle, so between two 国 the gap after it is much wider than the gap before.
+    void simplifiedChineseFormsArePrinted()
+    {
+        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (soffice.isEmpty() || pdftoppm.isEmpty())
+            QFAIL("soffice and pdftoppm are needed (libreoffice-writer-nogui, poppler-utils: "
+                  "scripts/bootstrap)");
+
+        QTemporaryDir work;
+        const QString docx = work.filePath(QStringLiteral("字形.docx"));
+        QList<exam::DocumentBlock> blocks;
+        exam::DocumentBlock heading;
+        heading.kind = exam::DocumentBlock::Kind::Subheading; // as the 第n题 headings
+        heading.text = QStringLiteral("国：国");
+        exam::DocumentBlock text;
+        text.kind = exam::DocumentBlock::Kind::Text;
+        text.text = QStringLiteral("国：国");
+        QVERIFY(document::writePaperDocument({ heading, text }, QStringLiteral("字形"), docx).ok());
+        QString failure;
+        const QString pdf = convertToPdf(soffice, work, docx, &failure);
+        QVERIFY2(!pdf.isEmpty(), qPrintable(failure));
+        run(pdftoppm,
+            { QStringLiteral("-r"), QStringLiteral("200"), QStringLiteral("-png"),
+                QStringLiteral("-singlefile"), pdf, work.filePath(QStringLiteral("page")) },
+            QProcessEnvironment::systemEnvironment(), &failure);
+        const QImage page(work.filePath(QStringLiteral("page.png")));
+        QVERIFY2(!page.isNull(), qPrintable(failure));
+
+        const auto lines = glyphColumnsPerLine(page);
+        QCOMPARE(lines.size(), 2);
+        for (const auto &glyphs : lines) {
+            QCOMPARE(glyphs.size(), 3);
+            const int before = glyphs.at(1).first - glyphs.at(0).second;
+            const int after = glyphs.at(2).first - glyphs.at(1).second;
+            QVERIFY2(after >= 2 * before,
+                qPrintable(QStringLiteral("gap before the colon %1 px, after %2 px").arg(before).arg(after)));
+        }
     }
 };
 

@@ -1,5 +1,6 @@
 #include "ExamUiFixture.h"
 #include "PracticeUiBank.h"
+#include "ShellFixture.h"
 #include "UiTest.h"
 
 #include "core/practice/PracticeMarks.h"
@@ -7,8 +8,13 @@
 #include "ui/authoring/ExamPointPickerWindow.h"
 #include "ui/authoring/QuestionEntryWindow.h"
 #include "ui/exam/ExamWindow.h"
+#include "ui/exam/StoredPapersWindow.h"
 #include "ui/laws/LawsBrowserWindow.h"
 #include "ui/practice/CatalogueGeometry.h"
+#include "ui/practice/CatalogueWindow.h"
+#include "ui/progress/ScoreChartPage.h"
+#include "ui/progress/ScoreChartWindow.h"
+#include "ui/progress/StudyPlanWindow.h"
 #include "ui/settings/SystemSettingsWindow.h"
 #include "ui/shell/CommandDispatcher.h"
 #include "ui/shell/MenuWindow.h"
@@ -26,11 +32,36 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QTranslator>
 
+#include <cmath>
+
 using namespace vorlane;
 using namespace vorlane::test;
+
+namespace {
+
+// The darkest grey the screen shows where the widget is: its ink on a pale ground. From the
+// screen, not from a fresh painting of the widget alone, which took the ink from the palette and
+// so missed light ink that the style sheet gave.
+int darkestShown(QWidget *widget)
+{
+    QWidget *window = widget->window();
+    const QPoint at = widget->mapTo(window, QPoint(0, 0));
+    const QImage picture
+        = window->screen()
+              ->grabWindow(window->winId(), at.x(), at.y(), widget->width(), widget->height())
+              .toImage();
+    int darkest = 255;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            darkest = qMin(darkest, qGray(picture.pixel(x, y)));
+    return darkest;
+}
+
+} // namespace
 
 // The comforts of the desktop: titles that can be read, Qt's own dialogs in Chinese, the night
 // theme and the text size, the shared box's pictures and the menu on a dense screen.
@@ -155,6 +186,99 @@ private slots:
         QCOMPARE(loadDisplaySettings(bank.db()).value(), DisplaySettings {});
     }
 
+    void theStudyPlanFitsASmallScreen_data()
+    {
+        QTest::addColumn<bool>("night");
+        QTest::newRow("day") << false;
+        QTest::newRow("night") << true;
+    }
+
+    // On the demo bank (five readiness sentences, three chart tabs) at 800x600 with the largest
+    // text, the plan window and its 设定 and 关闭 stay on the screen, title bar included.
+    void theStudyPlanFitsASmallScreen()
+    {
+        QFETCH(bool, night);
+        const DisplaySettings look { TextSize::Larger, night };
+        ui::applyTheme(*qApp, look);
+        ShellFixture f;
+        QVERIFY(f.useDemoBankCopy());
+        f.state.display = look;
+        f.state.screenLayout = ScreenLayout::Compact800;
+        ui::StudyPlanWindow plan(*f.context);
+        plan.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&plan));
+        constexpr int TitleBar = 30;
+        QVERIFY2(plan.height() + TitleBar <= 600 && plan.width() <= 800,
+            qPrintable(QStringLiteral("%1x%2").arg(plan.width()).arg(plan.height())));
+        for (const char *name : { "planSetSave", "planClose" }) {
+            auto *button = child<QPushButton>(plan, name);
+            QVERIFY(button && button->isVisible());
+            QVERIFY2(plan.rect().contains(QRect(button->mapTo(&plan, QPoint(0, 0)), button->size())), name);
+        }
+        // Nothing squeezed below what it needs.
+        QVERIFY(plan.height() >= plan.minimumSizeHint().height());
+        ui::applyTheme(*qApp);
+    }
+
+    // The red of warnings (the stored papers' notice, the exam's status and score) is taken from
+    // the look: the day's dark red was too dim on the night's ground.
+    void warningsStayReadableInBothLooks()
+    {
+        auto luminance = [](const QColor &c) {
+            auto channel
+                = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        ShellFixture f;
+        for (const bool night : { false, true }) {
+            ui::applyTheme(*qApp, DisplaySettings { TextSize::Standard, night });
+            ui::StoredPapersWindow papers(*f.context);
+            auto *notice = child<QLabel>(papers, "papersNotice");
+            QVERIFY(notice);
+            notice->ensurePolished();
+            papers.ensurePolished();
+            const QColor ink = notice->palette().color(QPalette::WindowText);
+            const QColor ground = papers.palette().color(QPalette::Window);
+            const double lighter = qMax(luminance(ink), luminance(ground));
+            const double darker = qMin(luminance(ink), luminance(ground));
+            QVERIFY2((lighter + 0.05) / (darker + 0.05) >= 4.5,
+                qPrintable(ink.name() + QStringLiteral(" on ") + ground.name()));
+            QVERIFY2(
+                ink.red() - ink.green() > 80 && ink.red() - ink.blue() > 80, qPrintable(ink.name())); // a red
+        }
+        ui::applyTheme(*qApp);
+    }
+
+    // Text that stands on a pale ground of its own keeps dark ink by night, where the night's
+    // light ink made it all but vanish: the catalogue's totals on its picture's pale panel, and
+    // the total under the pie on the chart page, which is white because it is printed and saved.
+    void paleGroundsKeepDarkInkByNight()
+    {
+        ShellFixture f;
+        QVERIFY(f.useDemoBankCopy());
+        ui::applyTheme(*qApp, DisplaySettings { TextSize::Larger, true });
+        ui::CatalogueWindow catalogue(*f.context);
+        catalogue.show();
+        ui::ScoreChartWindow charts(*f.context);
+        charts.show();
+        child<QAbstractButton>(charts, "chartKindDistribution")->click();
+        ui::ScoreChartPage *pie = charts.page(ui::ScoreChartKind::Distribution);
+        QCOMPARE(charts.shownPage(), pie);
+        QVERIFY(QTest::qWaitForWindowExposed(&catalogue));
+        QVERIFY(QTest::qWaitForWindowExposed(&charts));
+        QApplication::processEvents();
+
+        QList<QLabel *> labels = child<QWidget>(catalogue, "catalogueTotals")->findChildren<QLabel *>();
+        QVERIFY(labels.size() >= 4);
+        labels << pie->totalCaption() << child<QLabel>(*pie, "chartTotalValue");
+        for (QLabel *label : std::as_const(labels)) {
+            QVERIFY(label);
+            const int darkest = darkestShown(label);
+            QVERIFY2(darkest < 90, qPrintable(label->text() + QStringLiteral(": %1").arg(darkest)));
+        }
+        ui::applyTheme(*qApp);
+    }
+
     // A failed save says so and the theme still changes for this session.
     void aFailedSaveOfTheLookIsReported()
     {
@@ -199,6 +323,29 @@ private slots:
     }
 
     // On a screen of twice the density the background is made of twice the pixels.
+    // The shell's drawn pictures (banners with lettering, the box's title bar and icons) come in
+    // a drawing of twice the size for a dense screen, shown at the same size as the plain one;
+    // blown up from the plain one, their lettering was blurred.
+    void theShellPicturesHaveDenseDrawings()
+    {
+        ShellFixture f;
+        for (const char *name : { "about_banner.png", "about_side.png", "menu_banner.png",
+                 "prompt_titlebar.png", "prompt_warning.png" }) {
+            const QString file = f.state.appDir + QStringLiteral("pic/") + QLatin1String(name);
+            const QPixmap plain = ui::densePicture(file, 1);
+            QVERIFY2(!plain.isNull(), name);
+            QCOMPARE(plain.devicePixelRatio(), 1.0);
+            const QPixmap sharp = ui::densePicture(file, 2);
+            QCOMPARE(sharp.devicePixelRatio(), 2.0);
+            QCOMPARE(sharp.size(), plain.size() * 2);
+            QCOMPARE(sharp.deviceIndependentSize().toSize(), plain.size());
+        }
+        // A picture without a dense drawing is shown as it is.
+        const QPixmap bitmap = ui::densePicture(f.state.appDir + QStringLiteral("pic/vemoup.bmp"), 2);
+        QVERIFY(!bitmap.isNull());
+        QCOMPARE(bitmap.devicePixelRatio(), 1.0);
+    }
+
     void theMenuBackgroundIsSharpOnADenseScreen()
     {
         QPixmap source(1600, 1200);

@@ -1,5 +1,4 @@
-#include "ScreenLayouts.h"
-#include "ShellFixture.h"
+#include "ScreenshotSession.h"
 #include "UiTest.h"
 
 #include "core/exam/PaperGenerator.h"
@@ -15,22 +14,18 @@
 #include "ui/practice/ReciteWindow.h"
 #include "ui/progress/StudyPlanWindow.h"
 #include "ui/settings/SystemSettingsWindow.h"
+#include "ui/shell/CommandDispatcher.h"
 #include "ui/shell/InfoWindows.h"
-#include "ui/shell/Theme.h"
+#include "ui/shell/MenuWindow.h"
 
 #include <QAbstractButton>
-#include <QFile>
 #include <QRandomGenerator>
-#include <QScreen>
 
 using namespace vorlane;
 using namespace vorlane::test;
 
-// A driver for a person, not a test (no ctest entry): with VORLANE_SCREENSHOT_DIR and a real
-// display (QT_QPA_PLATFORM=xcb under Xvfb with openbox) it shows the windows the desktop
-// comforts touch on the demo bank, in the look VORLANE_LOOK names ("night", "larger", both, or
-// nothing for the day look), and saves the screen as desktop<layout>-<look>-<window>.png; the
-// layout follows the screen. Each window is also checked to fit the screen.
+// A driver for a person (ScreenshotSession): the windows the desktop comforts touch, saved as
+// desktop<layout>-<look>-<window>.png. Each window is also checked to fit the screen.
 //   DISPLAY=:65 QT_QPA_PLATFORM=xcb VORLANE_SCREENSHOT_DIR=/tmp/shots VORLANE_LOOK=night,larger
 //   vorlane_ui_tests DesktopScreenshotDriver
 class DesktopScreenshotDriver : public QObject
@@ -40,41 +35,28 @@ class DesktopScreenshotDriver : public QObject
 private slots:
     void saveScreens()
     {
-        const QString folder = qEnvironmentVariable("VORLANE_SCREENSHOT_DIR");
-        if (folder.isEmpty())
+        if (!ScreenshotSession::wanted())
             QSKIP("VORLANE_SCREENSHOT_DIR not set");
-        const QString lookName = qEnvironmentVariable("VORLANE_LOOK", QStringLiteral("day"));
-        DisplaySettings look;
-        look.nightTheme = lookName.contains(QLatin1String("night"));
-        look.textSize = lookName.contains(QLatin1String("larger")) ? TextSize::Larger : TextSize::Standard;
-        ui::applyTheme(*qApp, look);
-        ShellFixture f;
-        QVERIFY(f.useDemoBankCopy());
-        f.state.display = look;
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const QString layout = screen.width() <= 800 ? QStringLiteral("800") : QStringLiteral("1024");
-        f.state.screenLayout = screenLayoutNamed(layout);
-        QString tag = lookName;
-        tag.replace(QLatin1Char(','), QLatin1Char('-'));
-        QStringList tooLarge;
-        auto shoot = [&](QWidget &window, const QString &what) {
-            window.show();
-            QTest::qWait(500);
-            if (window.frameGeometry().width() > screen.width()
-                || window.frameGeometry().height() > screen.height())
-                tooLarge << QStringLiteral("%1 %2x%3")
-                                .arg(what)
-                                .arg(window.frameGeometry().width())
-                                .arg(window.frameGeometry().height());
-            QGuiApplication::primaryScreen()->grabWindow(0).save(
-                folder + QStringLiteral("/desktop%1-%2-%3.png").arg(layout, tag, what));
-        };
+        ScreenshotSession s(QStringLiteral("desktop"));
+        QVERIFY(s.open());
+        ShellFixture &f = s.f;
+        auto shoot = [&](QWidget &window, const QString &what) { s.shoot(window, what); };
         // Any dialog a window opens is pictured, then closed.
         f.modal.setDriver([&](QDialog &dialog) {
             shoot(dialog, dialog.objectName());
             dialog.reject();
         });
 
+        {
+            // Every item served, as in the program.
+            ui::CommandDispatcher dispatcher;
+            ui::MenuWindow menu(*f.context, dispatcher);
+            for (const QString &word : menu.words())
+                dispatcher.add(word, ui::CommandDispatcher::Cursor::Unchanged, [] {});
+            menu.refreshItems();
+            menu.setGeometry(ScreenshotSession::screen());
+            shoot(menu, QStringLiteral("menu"));
+        }
         const QString chapter = f.db->scalar(QStringLiteral("SELECT A10 FROM tab_answ GROUP BY A10 "
                                                             "ORDER BY count(*) DESC LIMIT 1"))
                                     .toString();
@@ -130,7 +112,7 @@ private slots:
             ui::HelpWindow help(f.state.appDir + QStringLiteral("htm/使用帮助.htm"));
             shoot(help, QStringLiteral("help"));
         }
-        QVERIFY2(tooLarge.isEmpty(), qPrintable(tooLarge.join(QStringLiteral("; "))));
+        QVERIFY2(s.tooLarge.isEmpty(), qPrintable(s.tooLarge.join(QStringLiteral("; "))));
     }
 };
 

@@ -1,27 +1,21 @@
-#include "ScreenLayouts.h"
-#include "ShellFixture.h"
+#include "ScreenshotSession.h"
 #include "UiTest.h"
 
-#include "app/WindowOpeners.h"
 #include "core/exam/PaperGenerator.h"
 #include "ui/exam/StoredPapersWindow.h"
 #include "ui/forecast/MasteryMapWindow.h"
 #include "ui/forecast/PaperDiagnosisWindow.h"
 #include "ui/progress/StudyPlanWindow.h"
-#include "ui/shell/Theme.h"
 
-#include <QFile>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTreeWidget>
 
 using namespace vorlane;
 using namespace vorlane::test;
 
-// A driver for a person, not a test (no ctest entry): with VORLANE_SCREENSHOT_DIR and a real
-// display (QT_QPA_PLATFORM=xcb under Xvfb with openbox) it shows the forecast's windows on the
-// demo bank with weeks of answers, and saves the screen as forecast<layout>-<what>.png:
+// A driver for a person (ScreenshotSession): the forecast's windows on the demo bank with weeks
+// of answers, saved as forecast<layout>-<look>-<what>.png:
 //   DISPLAY=:66 QT_QPA_PLATFORM=xcb VORLANE_SCREENSHOT_DIR=/tmp/shots vorlane_ui_tests
 //   ForecastScreenshotDriver
 class ForecastScreenshotDriver : public QObject
@@ -31,18 +25,11 @@ class ForecastScreenshotDriver : public QObject
 private slots:
     void saveScreens()
     {
-        const QString folder = qEnvironmentVariable("VORLANE_SCREENSHOT_DIR");
-        if (folder.isEmpty())
+        if (!ScreenshotSession::wanted())
             QSKIP("VORLANE_SCREENSHOT_DIR not set");
-        ui::applyTheme(*qApp);
-        ShellFixture f;
-        const QString demo = f.state.appDir + QStringLiteral("data/ZRVTQM602941.db");
-        const QString copy = f.dir.filePath(QStringLiteral("demo.db"));
-        QVERIFY(QFile::copy(demo, copy));
-        f.db = *Database::open(copy, bank::password());
-        f.context = std::make_unique<ui::UiContext>(
-            ui::UiContext { f.state, *f.db, f.clock, f.prompt, f.progress, f.modal });
-        app::installWindowOpeners(*f.context);
+        ScreenshotSession s(QStringLiteral("forecast"));
+        QVERIFY(s.open());
+        ShellFixture &f = s.f;
         // Three in five questions answered over the last weeks, seven in ten first answers right.
         f.exec(QStringLiteral("INSERT OR REPLACE INTO tab_memory (A1, S, D, last, reviews, lapses, due) "
                               "SELECT A1, 1.0 + (rowid * 37 "
@@ -71,39 +58,30 @@ private slots:
         f.exec(QStringLiteral("UPDATE ") + paper->table
             + QStringLiteral(" SET E2_1 = CASE WHEN rowid % 4 = 0 THEN 'Z' ELSE A2 END"));
 
-        const QSize screen = QGuiApplication::primaryScreen()->size();
-        const QString layout = screen.width() <= 800 ? QStringLiteral("800") : QStringLiteral("1024");
-        f.state.screenLayout = test::screenLayoutNamed(layout);
-        auto shoot = [&](const QString &what) {
-            QTest::qWait(400);
-            QGuiApplication::primaryScreen()->grabWindow(0).save(
-                folder + QStringLiteral("/forecast%1-%2.png").arg(layout, what));
-        };
+        auto shoot = [&](const QString &what) { s.shoot(what); };
         {
             ui::MasteryMapWindow map(*f.context);
             map.show();
             if (auto *tree = map.findChild<QTreeWidget *>(QStringLiteral("masteryTree")))
                 tree->setCurrentItem(tree->topLevelItem(0)->child(0));
-            shoot(QStringLiteral("mastery"));
+            s.shoot(map, QStringLiteral("mastery"));
         }
         {
             ui::PaperDiagnosisWindow diagnosis(*f.context, 1, paper->table);
-            diagnosis.show();
-            shoot(QStringLiteral("diagnosis-section"));
+            s.shoot(diagnosis, QStringLiteral("diagnosis-section"));
             diagnosis.findChild<QTabWidget *>(QStringLiteral("diagnosisTabs"))->setCurrentIndex(3);
             shoot(QStringLiteral("diagnosis-points"));
         }
         {
             ui::StoredPapersWindow papers(*f.context);
-            papers.show();
             papers.findChild<QTabWidget *>(QStringLiteral("papersTabs"))->setCurrentIndex(1);
-            shoot(QStringLiteral("papers"));
+            s.shoot(papers, QStringLiteral("papers"));
         }
         {
             ui::StudyPlanWindow plan(*f.context);
-            plan.show();
-            shoot(QStringLiteral("plan"));
+            s.shoot(plan, QStringLiteral("plan"));
         }
+        QVERIFY2(s.tooLarge.isEmpty(), qPrintable(s.tooLarge.join(QStringLiteral("; "))));
     }
 };
 

@@ -1,8 +1,8 @@
 #include "PracticeUiBank.h"
 #include "ScreenLayouts.h"
+#include "ShellFixture.h"
 #include "UiTest.h"
 
-#include "app/WindowOpeners.h"
 #include "ui/laws/BankSearchWindow.h"
 #include "ui/laws/LawsBrowserWindow.h"
 #include "ui/shell/ModalRunner.h"
@@ -11,7 +11,6 @@
 #include <QApplication>
 
 #include <QDir>
-#include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
@@ -48,22 +47,11 @@ private slots:
             QSKIP("VORLANE_SCREENSHOT_DIR not set");
         QDir().mkpath(folder);
         ui::applyTheme(*qApp); // as the program looks
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("bank.db"));
-        QVERIFY(QFile::copy(qEnvironmentVariable("VORLANE_TEST_APPDIR") + QStringLiteral("/data/")
-                + QString::fromLatin1(bank::FileName),
-            path));
-        auto db = Database::open(path, bank::password());
-        QVERIFY(db.ok());
-        AppState state;
-        state.appDir = qEnvironmentVariable("VORLANE_TEST_APPDIR") + QLatin1Char('/');
-        state.screenLayout = test::screenLayoutNamed(layout);
-        Clock clock;
-        ui::ModalRunner modal;
-        ui::PromptDialog prompt { modal };
-        ui::ProgressWindow progress;
-        ui::UiContext context { state, **db, clock, prompt, progress, modal };
-        app::installWindowOpeners(context);
+        ShellFixture f;
+        QVERIFY(f.useDemoBankCopy());
+        f.state.screenLayout = test::screenLayoutNamed(layout);
+        ui::UiContext &context = *f.context;
+        ui::ModalRunner &modal = f.modal;
         modal.setDriver([&](QDialog &dialog) {
             if (auto *search = qobject_cast<ui::BankSearchWindow *>(&dialog)) {
                 snap(dialog, folder + QStringLiteral("/laws%1-search.png").arg(layout));

@@ -2,6 +2,7 @@
 #include "ShellFixture.h"
 #include "UiTest.h"
 
+#include "core/CancelToken.h"
 #include "core/store/BankSnapshots.h"
 #include "ui/maintenance/BackupWindow.h"
 #include "ui/maintenance/BankCheckWindow.h"
@@ -10,11 +11,15 @@
 #include "ui/practice/PracticeWindow.h"
 #include "ui/shell/BackgroundWork.h"
 
+#include <QElapsedTimer>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSemaphore>
+#include <QSet>
 #include <QTableWidget>
+#include <QThread>
 #include <QTimer>
 
 using namespace vorlane;
@@ -29,6 +34,34 @@ void answeredWithStaleCounters(test::ShellFixture &f)
     f.exec(QStringLiteral("INSERT INTO tab_answ (A1, A2, A10, A13, E2, E3, E4) VALUES "
                           "('q1','A','100101',61,'A',2,-2),('q2','B','100101',61,NULL,0,0)"));
     f.exec(QStringLiteral("UPDATE tab_kmmc SET C3=2, C4=0, D1=0, D2=0, C6='0'"));
+}
+
+// Holds a cancellable job after its stage until 取消 is pressed (or ten seconds pass).
+void waitForCancel(CancelToken &token)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!token.cancelRequested() && waited.elapsed() < 10000)
+        QThread::msleep(5);
+}
+
+// Presses 取消 in the progress window as soon as it shows, first doing `before` (on the window
+// thread, while the job waits).
+void pressCancelOnceShown(ui::ProgressWindow &progress, const std::function<void()> &before = {})
+{
+    auto *poll = new QTimer(&progress);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, &progress, before] {
+        QPushButton *cancel = progress.cancelButton();
+        if (!progress.isVisible() || !cancel->isVisible() || !cancel->isEnabled())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (before)
+            before();
+        QTest::mouseClick(cancel, Qt::LeftButton);
+    });
+    poll->start();
 }
 
 QString cell(QTableWidget *list, int row, int column)
@@ -99,6 +132,60 @@ private slots:
         click(&window, QStringLiteral("checkAgain"));
         QCOMPARE(summary->text(), QStringLiteral("题库完好。"));
         QCOMPARE(BankSnapshots(f.db->path(), f.clock).list().size(), 1);
+    }
+
+    // 取消 in the progress window while the check runs: the job stops at its next safe point, the
+    // window says nothing was changed, the bank keeps its wrong counters and no snapshot is left.
+    // Meanwhile a click on the window's own button is dropped: no second check starts.
+    void cancellingTheCheckChangesNothing()
+    {
+        test::ShellFixture f;
+        answeredWithStaleCounters(f);
+        ui::BankCheckWindow window(*f.context);
+        window.show();
+        QSet<CancelToken *> jobs;
+        ui::setStageHookForTests([&jobs](CancelToken &token) {
+            jobs.insert(&token);
+            waitForCancel(token);
+        });
+        pressCancelOnceShown(f.progress, [&window] { click(&window, QStringLiteral("checkAgain")); });
+        window.runCheck();
+        ui::setStageHookForTests({});
+
+        QCOMPARE(jobs.size(), 1);
+        QCOMPARE(window.findChild<QLabel *>(QStringLiteral("checkSummary"))->text(),
+            QStringLiteral("已取消，数据未作任何改动。"));
+        QCOMPARE(f.scalar(QStringLiteral("SELECT D1 FROM tab_kmmc WHERE C1='1'")).toInt(), 0);
+        QVERIFY(BankSnapshots(f.db->path(), f.clock).list().isEmpty());
+        QVERIFY(!f.progress.isVisible());
+        QVERIFY(f.progress.cancelButton()->isHidden());
+
+        click(&window, QStringLiteral("checkAgain"));
+        QCOMPARE(
+            window.findChild<QLabel *>(QStringLiteral("checkSummary"))->text(), QStringLiteral("已修复。"));
+    }
+
+    // A restore cancelled before its pages are copied in: the bank as it was, the copy made of it
+    // for the restore gone again, and the box says so.
+    void cancellingARestoreChangesNothing()
+    {
+        test::ShellFixture f;
+        answeredWithStaleCounters(f);
+        BankSnapshots snapshots(f.db->path(), f.clock);
+        QVERIFY(snapshots.take(*f.db, SnapshotReason::Daily).ok());
+        f.clock.advance(3600);
+        f.exec(QStringLiteral("DELETE FROM tab_answ"));
+        ui::BackupWindow window(*f.context);
+        window.show();
+        ui::setStageHookForTests(waitForCancel);
+        pressCancelOnceShown(f.progress);
+        f.prompt.queueAnswers({ ui::PromptDialog::Left, ui::PromptDialog::Middle });
+        click(&window, QStringLiteral("backupRestore"));
+        ui::setStageHookForTests({});
+
+        QCOMPARE(f.prompt.lastText(), QStringLiteral("已取消，数据未作任何改动。"));
+        QCOMPARE(f.scalar(QStringLiteral("SELECT count(*) FROM tab_answ")).toInt(), 0);
+        QCOMPARE(snapshots.list().size(), 1);
     }
 
     // 数据备份: the list says when, why, how big and how many answers; a restore asks first,

@@ -1,26 +1,19 @@
-#include "ScreenLayouts.h"
-#include "ShellFixture.h"
+#include "ScreenshotSession.h"
 #include "UiTest.h"
 
-#include "app/WindowOpeners.h"
 #include "ui/progress/DailyLogWindow.h"
 #include "ui/progress/ScoreChartWindow.h"
 #include "ui/progress/StudyPlanWindow.h"
-#include "ui/shell/Theme.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QFile>
 #include <QRadioButton>
-#include <QScreen>
 
 using namespace vorlane;
 using namespace vorlane::test;
 
-// A driver for a person, not a test (no ctest entry): with VORLANE_SCREENSHOT_DIR and a real
-// display (QT_QPA_PLATFORM=xcb under Xvfb with openbox) it shows every progress window on the
-// demo bank, every chart kind with and without depth and both plan states, and saves the screen
-// as progress<layout>-<what>.png; the layout follows the screen (800 wide or more):
+// A driver for a person (ScreenshotSession): every progress window on the demo bank, every chart
+// kind with and without depth and both plan states, saved as progress<layout>-<look>-<what>.png:
 //   DISPLAY=:16 QT_QPA_PLATFORM=xcb VORLANE_SCREENSHOT_DIR=/tmp/shots vorlane_ui_tests
 //   ProgressScreenshotDriver
 namespace {
@@ -58,30 +51,20 @@ class ProgressScreenshotDriver : public QObject
 private slots:
     void saveScreens()
     {
-        const QString folder = qEnvironmentVariable("VORLANE_SCREENSHOT_DIR");
-        if (folder.isEmpty())
+        if (!ScreenshotSession::wanted())
             QSKIP("VORLANE_SCREENSHOT_DIR not set");
-        ui::applyTheme(*qApp);
-        ShellFixture f;
-        QVERIFY(f.useDemoBankCopy());
+        ScreenshotSession s(QStringLiteral("progress"));
+        QVERIFY(s.open());
+        ShellFixture &f = s.f;
         addPractice(f);
-        const QSize screen = QGuiApplication::primaryScreen()->size();
-        const QString layout = screen.width() <= 800 ? QStringLiteral("800") : QStringLiteral("1024");
-        f.state.screenLayout = test::screenLayoutNamed(layout);
-        auto shoot = [&](const QString &what) {
-            QTest::qWait(400);
-            QGuiApplication::primaryScreen()->grabWindow(0).save(
-                folder + QStringLiteral("/progress%1-%2.png").arg(layout, what));
-        };
+        auto shoot = [&](const QString &what) { s.shoot(what); };
         {
             ui::DailyLogWindow log(*f.context);
-            log.show();
-            shoot(QStringLiteral("log"));
+            s.shoot(log, QStringLiteral("log"));
         }
         {
             ui::StudyPlanWindow plan(*f.context);
-            plan.show();
-            shoot(QStringLiteral("plan"));
+            s.shoot(plan, QStringLiteral("plan"));
             click(&plan, "planSetSave");
             shoot(QStringLiteral("plan-editing"));
             click(&plan, "planExamDateButton");
@@ -90,7 +73,7 @@ private slots:
                 calendar->close();
         }
         ui::ScoreChartWindow charts(*f.context);
-        charts.show();
+        s.shoot(charts, QStringLiteral("charts"));
         const std::pair<const char *, const char *> kinds[] = { { "chartKindFrequency", "frequency" },
             { "chartKindDistribution", "distribution" }, { "chartKindProgress", "progress" } };
         for (const auto &[radio, name] : kinds) {
@@ -107,8 +90,8 @@ private slots:
         charts.close();
         f.exec(QStringLiteral("UPDATE tab_plan SET ExamDate='明年六月'"));
         ui::StudyPlanWindow unknown(*f.context);
-        unknown.show();
-        shoot(QStringLiteral("plan-unknown-date"));
+        s.shoot(unknown, QStringLiteral("plan-unknown-date"));
+        QVERIFY2(s.tooLarge.isEmpty(), qPrintable(s.tooLarge.join(QStringLiteral("; "))));
     }
 };
 

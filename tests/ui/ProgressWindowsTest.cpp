@@ -26,6 +26,8 @@
 #include <QStackedBarSeries>
 #include <QTableView>
 
+#include <algorithm>
+
 using namespace vorlane;
 using namespace vorlane::test;
 
@@ -364,6 +366,75 @@ private slots:
             QCOMPARE(count(flat, bar.darker(150)), 0);
             QVERIFY(count(flat, bar) > 100); // the bars themselves stay
         }
+    }
+
+    void valueLabelsStayApartAndInThePlot_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("depth");
+        QTest::addColumn<bool>("thinned"); // five-digit values collide, percentages fit
+        QTest::newRow("frequency, deep") << QStringLiteral("chartKindFrequency") << true << true;
+        QTest::newRow("frequency, flat") << QStringLiteral("chartKindFrequency") << false << true;
+        QTest::newRow("progress, deep") << QStringLiteral("chartKindProgress") << true << false;
+        QTest::newRow("progress, flat") << QStringLiteral("chartKindProgress") << false << false;
+    }
+
+    // Tall bars side by side with five-digit values, too wide for their bars, and short bars
+    // between them: each value is written above its bar or inside it, never across its top, and
+    // none covers another or leaves the plot.
+    void valueLabelsStayApartAndInThePlot()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, depth);
+        QFETCH(bool, thinned);
+        ShellFixture f;
+        for (int i = 0; i < 24; ++i) {
+            const bool tall = i % 3 != 2;
+            f.exec(QStringLiteral("INSERT INTO tab_kmmc (bh, C1, C2, C3, C4, D1, D2, C7) "
+                                  "VALUES (?1, ?2, ?3, 100, ?4, ?5, ?6, '0')"),
+                { i + 1, QString::number(1010 + 10 * i), QStringLiteral("第%1章").arg(i + 1), tall ? 100 : 2,
+                    tall ? 12000 + i : 3, tall ? 9000 : 1 });
+        }
+        ui::ScoreChartWindow window(*f.context);
+        window.show();
+        click(&window, kind.toLatin1().constData());
+        ui::DepthChartView *view = window.shownPage()->view();
+        view->setDepth(depth);
+        QChart *chart = view->chart();
+        QVERIFY(QTest::qWaitFor([&] { return chart->plotArea().height() > 100; }));
+        const QRectF plot = chart->mapToScene(chart->plotArea()).boundingRect();
+        QAbstractSeries *bars = chart->series().value(0);
+
+        const QList<ui::DepthChartView::PlacedLabel> placed = view->placedValueLabels();
+        // Where labels collide some are thinned out, the first one kept; the rest are all written.
+        QVERIFY(!placed.isEmpty());
+        if (thinned)
+            QVERIFY(placed.size() < view->valueLabels().size());
+        else
+            QCOMPARE(placed.size(), view->valueLabels().size());
+        QCOMPARE(placed.first().text, view->valueLabels().first().text);
+        for (qsizetype i = 0; i < placed.size(); ++i) {
+            const QRectF box = placed.at(i).box;
+            QVERIFY2(plot.contains(box), qPrintable(placed.at(i).text));
+            for (qsizetype j = i + 1; j < placed.size(); ++j)
+                QVERIFY2(!box.intersects(placed.at(j).box),
+                    qPrintable(placed.at(i).text + QLatin1Char('/') + placed.at(j).text));
+            // The bar under the label: its value is written clear of its top edge.
+            const int category = qRound(chart->mapToValue(chart->mapFromScene(box.center()), bars).x());
+            QVERIFY(category >= 0 && category < 24);
+            const bool tall = category % 3 != 2;
+            const double value = kind == QLatin1String("chartKindFrequency") ? (tall ? 12000 + category : 3)
+                                                                             : (tall ? 100 : 2);
+            const double topEdge
+                = chart->mapToScene(chart->mapToPosition(QPointF(category, value), bars)).y();
+            QVERIFY2(box.bottom() <= topEdge || box.top() >= topEdge,
+                qPrintable(QStringLiteral("%1 over the top of bar %2").arg(placed.at(i).text).arg(category)));
+        }
+        // The short bars keep their values, above them.
+        const QString shortValue
+            = kind == QLatin1String("chartKindFrequency") ? QStringLiteral("3") : QStringLiteral("2");
+        QVERIFY(std::any_of(
+            placed.cbegin(), placed.cend(), [&](const auto &label) { return label.text == shortValue; }));
     }
 
     void legendToggleDisablesItsPosition()

@@ -2,8 +2,6 @@
 
 #include "ShellFixture.h"
 
-#include "app/WindowOpeners.h"
-#include "core/store/Schema.h"
 #include "ui/shell/CommandDispatcher.h"
 #include "ui/shell/InfoWindows.h"
 #include "ui/shell/MenuWindow.h"
@@ -68,14 +66,8 @@ private slots:
     {
         QFETCH(QSize, screen);
         test::ShellFixture fixture;
-        const QString demo = fixture.state.appDir + QStringLiteral("data/") + QLatin1String(bank::FileName);
-        const QString copy = fixture.dir.filePath(QStringLiteral("demo.db"));
-        QVERIFY2(QFile::copy(demo, copy), qPrintable(demo));
-        auto opened = Database::open(copy, bank::password());
-        QVERIFY(opened.ok());
-        ui::UiContext context { fixture.state, *opened.value(), fixture.clock, fixture.prompt,
-            fixture.progress, fixture.modal, fixture.music.get() };
-        app::installWindowOpeners(context);
+        QVERIFY(fixture.useDemoBankCopy());
+        ui::UiContext &context = *fixture.context;
         // Made as the program makes it: the menu first, then the commands, then the items.
         ui::CommandDispatcher dispatcher;
         ui::MenuWindow menu(context, dispatcher);
@@ -102,6 +94,30 @@ private slots:
             QVERIFY(widget->isVisible());
             const QRect place(widget->mapTo(&menu, QPoint(0, 0)), widget->size());
             QVERIFY2(area.contains(place), qPrintable(widget->objectName()));
+        }
+        // The tools keep their room too: no group is squeezed below what its rows need, and no
+        // two items touch (the layout once laid the rows of 计划与设置 over each other at 800x600).
+        for (int group = 1; group <= 3; ++group) {
+            auto *frame = menu.findChild<QWidget *>(QStringLiteral("toolGroup%1").arg(group));
+            QVERIFY(frame);
+            QVERIFY2(frame->height() >= frame->minimumSizeHint().height(),
+                qPrintable(QStringLiteral("%1: %2 < %3")
+                               .arg(frame->objectName())
+                               .arg(frame->height())
+                               .arg(frame->minimumSizeHint().height())));
+        }
+        QList<QPushButton *> tools;
+        for (QPushButton *button : menu.findChildren<QPushButton *>())
+            if (button->property("role").toString() == QLatin1String("toolItem"))
+                tools.append(button);
+        QCOMPARE(tools.size(), 17);
+        for (qsizetype i = 0; i < tools.size(); ++i) {
+            const QRect place(tools.at(i)->mapTo(&menu, QPoint(0, 0)), tools.at(i)->size());
+            for (qsizetype j = i + 1; j < tools.size(); ++j) {
+                const QRect other(tools.at(j)->mapTo(&menu, QPoint(0, 0)), tools.at(j)->size());
+                QVERIFY2(!place.adjusted(-2, -2, 2, 2).intersects(other),
+                    qPrintable(tools.at(i)->text() + QLatin1Char('/') + tools.at(j)->text()));
+            }
         }
     }
 

@@ -38,19 +38,29 @@ int main(int argc, char *argv[])
             }
             continue;
         }
-        QImage image(picture.size, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        {
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setRenderHint(QPainter::TextAntialiasing);
-            picture.draw(painter, picture.size);
-        }
-        const QString path = out.filePath(picture.path);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        if (!image.save(path)) {
-            QTextStream(stderr) << "cannot write " << path << '\n';
-            return 1;
+        // PNG pictures get a drawing of twice the size beside them (name@2x.png), for screens of
+        // twice the density; the BMPs keep the names and sizes the bank's era gave them.
+        const bool dense = picture.path.endsWith(QLatin1String(".png"));
+        for (const int scale : { 1, 2 }) {
+            if (scale == 2 && !dense)
+                continue;
+            QImage image(picture.size * scale, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            {
+                QPainter painter(&image);
+                painter.setRenderHint(QPainter::Antialiasing);
+                painter.setRenderHint(QPainter::TextAntialiasing);
+                painter.scale(scale, scale);
+                picture.draw(painter, picture.size);
+            }
+            QString path = out.filePath(picture.path);
+            if (scale == 2)
+                path.insert(path.size() - 4, QStringLiteral("@2x"));
+            QDir().mkpath(QFileInfo(path).absolutePath());
+            if (!image.save(path)) {
+                QTextStream(stderr) << "cannot write " << path << '\n';
+                return 1;
+            }
         }
     }
     return 0;

@@ -1,10 +1,15 @@
 #include "core/answer/AnswerEncoding.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 namespace vorlane {
 
 namespace {
+struct AnswerEncodingText
+{
+    Q_DECLARE_TR_FUNCTIONS(AnswerEncoding)
+};
 
 bool isPage(int page)
 {
@@ -67,17 +72,17 @@ QString hoverHintForPage(int page)
 {
     switch (page) {
     case 0:
-        return QStringLiteral("选择一个选项作为正确答案");
+        return AnswerEncodingText::tr("选择一个选项作为正确答案");
     case 1:
-        return QStringLiteral("选择两个或者多个选项作为正确答案");
+        return AnswerEncodingText::tr("选择两个或者多个选项作为正确答案");
     case 2:
-        return QStringLiteral("填写正确答案，答案间用“,”隔开");
+        return AnswerEncodingText::tr("填写正确答案，答案间用“,”隔开");
     case 3:
-        return QStringLiteral("根据判断选择“正确”或者“错误”");
+        return AnswerEncodingText::tr("根据判断选择“正确”或者“错误”");
     case 4:
-        return QStringLiteral("根据自己实际情况选择“会”或者“不会”");
+        return AnswerEncodingText::tr("根据自己实际情况选择“会”或者“不会”");
     case 5:
-        return QStringLiteral("选择若干个选项作为正确答案");
+        return AnswerEncodingText::tr("选择若干个选项作为正确答案");
     default:
         return {};
     }
@@ -86,12 +91,12 @@ QString hoverHintForPage(int page)
 QString pageCaption(int page)
 {
     static const std::array<QString, AnswerPageCount> captions = {
-        QStringLiteral("单选"),
-        QStringLiteral("多选"),
-        QStringLiteral("填空"),
-        QStringLiteral("判断"),
-        QStringLiteral("主观"),
-        QStringLiteral("配伍"),
+        AnswerEncodingText::tr("单选"),
+        AnswerEncodingText::tr("多选"),
+        AnswerEncodingText::tr("填空"),
+        AnswerEncodingText::tr("判断"),
+        AnswerEncodingText::tr("主观"),
+        AnswerEncodingText::tr("配伍"),
     };
     return isPage(page) ? captions[std::size_t(page)] : QString();
 }
@@ -99,12 +104,12 @@ QString pageCaption(int page)
 QString sideLabel(int page)
 {
     static const std::array<QString, AnswerPageCount> names = {
-        QStringLiteral("单选"),
-        QStringLiteral("多选"),
-        QStringLiteral("填空"),
-        QStringLiteral("判断"),
-        QStringLiteral("主观"),
-        QStringLiteral("不定项"),
+        AnswerEncodingText::tr("单选"),
+        AnswerEncodingText::tr("多选"),
+        AnswerEncodingText::tr("填空"),
+        AnswerEncodingText::tr("判断"),
+        AnswerEncodingText::tr("主观"),
+        AnswerEncodingText::tr("不定项"),
     };
     return isPage(page) ? stackedLabel(names[std::size_t(page)]) : QString();
 }
@@ -128,15 +133,15 @@ QString optionLetter(int index)
 QString trueFalseCaption(int index)
 {
     if (index == 0)
-        return QStringLiteral("对");
+        return AnswerEncodingText::tr("对");
     if (index == 1)
-        return QStringLiteral("错");
+        return AnswerEncodingText::tr("错");
     return {};
 }
 
 const QStringList &selfAssessedItems()
 {
-    static const QStringList items = { QStringLiteral("不会"), QStringLiteral("会") };
+    static const QStringList items = { AnswerEncodingText::tr("不会"), AnswerEncodingText::tr("会") };
     return items;
 }
 

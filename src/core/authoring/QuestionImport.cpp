@@ -1,5 +1,6 @@
 #include "core/authoring/QuestionImport.h"
 
+#include "core/CancelToken.h"
 #include "core/Subject.h"
 #include "core/authoring/CsvReader.h"
 #include "core/authoring/QuestionAuthoring.h"
@@ -159,7 +160,7 @@ ImportRow QuestionImport::checkRow(int line, const QStringList &cells)
     return row;
 }
 
-Result<int> QuestionImport::importRows(const ImportPreview &preview)
+Result<int> QuestionImport::importRows(const ImportPreview &preview, CancelToken *cancel)
 {
     const int good = preview.goodCount();
     if (good == 0)
@@ -178,6 +179,7 @@ Result<int> QuestionImport::importRows(const ImportPreview &preview)
         for (const ImportRow &row : preview.rows) {
             if (!row.ok())
                 continue;
+            CancelToken::checkpoint(cancel);
             const auto saved = m_authoring.saveNew(row.chapterCode, row.draft, sequence++);
             if (saved)
                 continue;
@@ -192,6 +194,7 @@ Result<int> QuestionImport::importRows(const ImportPreview &preview)
                     .arg(saved.reason()),
                 saved.detail());
         }
+        CancelToken::beginCommit(cancel);
         transaction.commit();
         return good;
     } catch (const StoreError &error) {

@@ -10,6 +10,7 @@
 
 namespace vorlane {
 
+class CancelToken;
 class QuestionAuthoring;
 
 // One data row of an import file as the preview shows it.
@@ -46,8 +47,9 @@ public:
     // A wrong header, an unreadable encoding or broken quoting refuse the whole file.
     Result<ImportPreview> preview(const QByteArray &bytes);
 
-    // Saves every good row, all or none; gives how many were saved.
-    Result<int> importRows(const ImportPreview &preview);
+    // Saves every good row, all or none; gives how many were saved. A cancel is honoured
+    // between rows, up to the commit.
+    Result<int> importRows(const ImportPreview &preview, CancelToken *cancel = nullptr);
 
 private:
     ImportRow checkRow(int line, const QStringList &cells);

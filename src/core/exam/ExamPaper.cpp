@@ -1,5 +1,7 @@
 #include "core/exam/ExamPaper.h"
 
+#include <QCoreApplication>
+
 #include "core/BlankText.h"
 #include "core/Clock.h"
 #include "core/Subject.h"
@@ -17,16 +19,20 @@
 namespace vorlane::exam {
 
 namespace {
+struct ExamPaperText
+{
+    Q_DECLARE_TR_FUNCTIONS(ExamPaper)
+};
 
 const QString &cannotOpen()
 {
-    static const QString text = QStringLiteral("无法打开试卷！");
+    static const QString text = ExamPaperText::tr("无法打开试卷！");
     return text;
 }
 
 const QString &failed()
 {
-    static const QString text = QStringLiteral("发生错误！");
+    static const QString text = ExamPaperText::tr("发生错误！");
     return text;
 }
 
@@ -319,14 +325,14 @@ Result<QString> ExamPaper::explanation(int row)
 Result<QuestionText> ExamPaper::questionText(int row)
 {
     if (row < 1 || row > questionCount())
-        return Result<QuestionText>::failure(QStringLiteral("找不到该试题！"));
+        return Result<QuestionText>::failure(ExamPaperText::tr("找不到该试题！"));
     const QString &id = question(row).id;
     QuestionText text;
     try {
         Statement body = m_db.prepare(QStringLiteral("SELECT A15 FROM tab_exer WHERE A1=?1"));
         body.bind(1, id);
         if (!body.next())
-            return Result<QuestionText>::failure(QStringLiteral("找不到该试题！"));
+            return Result<QuestionText>::failure(ExamPaperText::tr("找不到该试题！"));
         text.body = body.text(0);
         if (id.contains(QLatin1Char('-'))) {
             text.hasStem = true;
@@ -334,7 +340,7 @@ Result<QuestionText> ExamPaper::questionText(int row)
                             .toString();
         }
     } catch (const StoreError &error) {
-        return storeFailure(error, QStringLiteral("无法打开试题！"));
+        return storeFailure(error, ExamPaperText::tr("无法打开试题！"));
     }
     return text;
 }

@@ -6,6 +6,7 @@
 #include "core/store/Schema.h"
 #include "core/store/StoreError.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -14,6 +15,10 @@
 namespace vorlane::exam {
 
 namespace {
+struct PaperDocumentText
+{
+    Q_DECLARE_TR_FUNCTIONS(PaperDocument)
+};
 
 using Kind = DocumentBlock::Kind;
 
@@ -84,7 +89,7 @@ public:
                 addRich(QString(),
                     m_db.scalar(QStringLiteral("SELECT A15 FROM tab_title WHERE A1=?1"), { row.id.left(16) })
                         .toString());
-            addRich(QString::number(row.number) + QStringLiteral("、"),
+            addRich(QString::number(row.number) + PaperDocumentText::tr("、"),
                 m_db.scalar(QStringLiteral("SELECT A15 FROM tab_exer WHERE A1=?1"), { row.id }).toString());
         }
     }
@@ -92,19 +97,19 @@ public:
     void answersPart(const QList<PaperRow> &rows)
     {
         m_blocks << DocumentBlock { Kind::PageBreak, {}, {} };
-        add(Kind::Text, QStringLiteral("答案："));
+        add(Kind::Text, PaperDocumentText::tr("答案："));
         add(Kind::Text, QString());
         add(Kind::Text, QString());
         for (const PaperRow &row : rows) {
-            add(Kind::Subheading, QStringLiteral("第%1题").arg(row.number));
+            add(Kind::Subheading, PaperDocumentText::tr("第%1题").arg(row.number));
             if (hasKeyLine(row.type))
-                add(Kind::Text, QStringLiteral("试题答案：") + row.key);
+                add(Kind::Text, PaperDocumentText::tr("试题答案：%1").arg(row.key));
             if (!isBlankHtml(row.explanation)) {
-                add(Kind::Text, QStringLiteral("试题解析："));
+                add(Kind::Text, PaperDocumentText::tr("试题解析："));
                 addRich(QString(), row.explanation);
             }
             if (!row.examPoints.isEmpty()) {
-                add(Kind::Text, QStringLiteral("考点："));
+                add(Kind::Text, PaperDocumentText::tr("考点："));
                 for (const QString &point : row.examPoints)
                     examPoint(point);
             }
@@ -142,10 +147,11 @@ private:
         if (content == ExportContent::WrongOnly) {
             const auto wrong = std::count_if(
                 rows.cbegin(), rows.cend(), [type](const PaperRow &row) { return row.type == type; });
-            return name + QStringLiteral("[错%1题，每题%2分]").arg(wrong).arg(points);
+            return PaperDocumentText::tr("%1[错%2题，每题%3分]")
+                .arg(name, QString::number(wrong), QString::number(points));
         }
-        return name
-            + QStringLiteral("[共%1题，每题%2分，总计%3分]").arg(count).arg(points).arg(count * points);
+        return PaperDocumentText::tr("%1[共%2题，每题%3分，总计%4分]")
+            .arg(name, QString::number(count), QString::number(points), QString::number(count * points));
     }
 
     // "《某法》 第十二条；" followed by the article's text. The law is named by the first six
@@ -156,12 +162,13 @@ private:
             "SELECT r.sn, r.n, f.n FROM tab_rule r LEFT JOIN tab_fgmc f ON f.id = ?2 WHERE r.ftid = ?1"));
         article.bind(1, point).bind(2, point.left(6));
         if (!article.next()) {
-            add(Kind::Text, point + QStringLiteral("；"));
+            add(Kind::Text, PaperDocumentText::tr("%1；").arg(point));
             return;
         }
         const QString law = article.isNull(2) ? QString() : article.text(2);
         add(Kind::Text,
-            (law.isEmpty() ? QString() : law + QLatin1Char(' ')) + article.text(0) + QStringLiteral("；"));
+            (law.isEmpty() ? QString() : law + QLatin1Char(' ')) + article.text(0)
+                + PaperDocumentText::tr("；"));
         addRich(QString(), article.text(1));
     }
 
@@ -175,7 +182,7 @@ private:
 Result<QList<DocumentBlock>> composePaperDocument(
     Database &db, const PaperIdentity &paper, int subject, ExportContent content)
 {
-    const QString failed = QStringLiteral("导出试题发生错误，请退出后重试！");
+    const QString failed = PaperDocumentText::tr("导出试题发生错误，请退出后重试！");
     if (!isPaperTableName(paper.table))
         return Result<QList<DocumentBlock>>::failure(failed);
     try {
@@ -189,8 +196,9 @@ Result<QList<DocumentBlock>> composePaperDocument(
                 return Result<QList<DocumentBlock>>::failure(FailureKind::Empty, noWrongQuestions());
         }
 
-        const QString title
-            = content == ExportContent::WrongOnly ? paper.title + QStringLiteral("（错题）") : paper.title;
+        const QString title = content == ExportContent::WrongOnly
+            ? PaperDocumentText::tr("%1（错题）").arg(paper.title)
+            : paper.title;
         composer.add(Kind::Title, title);
         composer.add(Kind::Text, QString());
         composer.add(Kind::Text, QString());
@@ -205,7 +213,7 @@ Result<QList<DocumentBlock>> composePaperDocument(
 
 const QString &noWrongQuestions()
 {
-    static const QString text = QStringLiteral("本卷没有做错的试题！");
+    static const QString text = PaperDocumentText::tr("本卷没有做错的试题！");
     return text;
 }
 
@@ -216,15 +224,15 @@ QString suggestedDocumentName(const QString &title, ExportContent content)
     name.replace(unfit, QStringLiteral("_"));
     name = name.trimmed();
     if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
-        name.prepend(QStringLiteral("试卷"));
+        name.prepend(PaperDocumentText::tr("试卷"));
     switch (content) {
     case ExportContent::WithAnswers:
         break;
     case ExportContent::WithoutAnswers:
-        name += QStringLiteral("（不含答案）");
+        name += PaperDocumentText::tr("（不含答案）");
         break;
     case ExportContent::WrongOnly:
-        name += QStringLiteral("（错题）");
+        name += PaperDocumentText::tr("（错题）");
         break;
     }
     return name + QStringLiteral(".docx");

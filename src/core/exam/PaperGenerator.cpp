@@ -12,6 +12,7 @@
 #include "core/store/Schema.h"
 #include "core/store/StoreError.h"
 
+#include <QCoreApplication>
 #include <QRandomGenerator>
 
 #include <utility>
@@ -20,6 +21,10 @@
 namespace vorlane::exam {
 
 namespace {
+struct PaperGeneratorText
+{
+    Q_DECLARE_TR_FUNCTIONS(PaperGenerator)
+};
 
 // The draw table: per subject, the cells of each type in the order they are drawn.
 struct DrawCell
@@ -79,7 +84,7 @@ QList<DrawGroup> drawGroups(int subject, int type)
 QString paperTitle(const QDate &day, const QString &subjectName, int number)
 {
     const QLatin1Char zero('0');
-    return QStringLiteral("%1年%2月%3日")
+    return PaperGeneratorText::tr("%1年%2月%3日")
                .arg(day.year(), 4, 10, zero)
                .arg(day.month(), 2, 10, zero)
                .arg(day.day(), 2, 10, zero)
@@ -100,7 +105,7 @@ QString typeNameOf(Database &db, int subject, int typeId)
 {
     const Subject examSubject = Subject::ofExam(subject);
     if (!examSubject.isValid())
-        return QStringLiteral("未知题型");
+        return PaperGeneratorText::tr("未知题型");
     try {
         Statement statement = db.prepare(
             QStringLiteral("SELECT B1 FROM ") + examSubject.typeTable() + QStringLiteral(" WHERE A1=?1"));
@@ -111,13 +116,12 @@ QString typeNameOf(Database &db, int subject, int typeId)
         // A type table that cannot be read names no type.
         logStoreError(error, "question type name");
     }
-    return QStringLiteral("未知题型");
+    return PaperGeneratorText::tr("未知题型");
 }
 
 QString typeHeading(const QString &typeName, int points, int count)
 {
-    return typeName + QStringLiteral(" 每题") + QString::number(points) + QStringLiteral("分 共")
-        + QString::number(points * count) + QStringLiteral("分");
+    return PaperGeneratorText::tr("%1 每题%2分 共%3分").arg(typeName).arg(points).arg(points * count);
 }
 
 QString typeHeadingFor(Database &db, int subject, int typeId)
@@ -140,10 +144,16 @@ QString typeHeadingFor(Database &db, int subject, int typeId)
 
 QString sectionNumeral(int k)
 {
-    static const char16_t *const numerals[] = { u"一、", u"二、", u"三、", u"四、", u"五、" };
+    static const char *const numerals[] = {
+        QT_TRANSLATE_NOOP("PaperGenerator", "一、"),
+        QT_TRANSLATE_NOOP("PaperGenerator", "二、"),
+        QT_TRANSLATE_NOOP("PaperGenerator", "三、"),
+        QT_TRANSLATE_NOOP("PaperGenerator", "四、"),
+        QT_TRANSLATE_NOOP("PaperGenerator", "五、"),
+    };
     if (k < 1 || k > 5)
         return QStringLiteral("--");
-    return QString::fromUtf16(numerals[k - 1]);
+    return PaperGeneratorText::tr(numerals[k - 1]);
 }
 
 PaperGenerator::PaperGenerator(Database &db, const Clock &clock, QRandomGenerator &random)
@@ -260,11 +270,11 @@ Result<PaperIdentity> PaperGenerator::generate(int subject, const StageFn &stage
         if (stage)
             stage(text);
     };
-    const QString tableFailed = QStringLiteral("建立数据表时发生错误！");
-    report(QStringLiteral("正在初始化数据..."));
+    const QString tableFailed = PaperGeneratorText::tr("建立数据表时发生错误！");
+    report(PaperGeneratorText::tr("正在初始化数据..."));
     const Subject of = Subject::fromNumber(subject);
     if (!of.isValid())
-        return Result<PaperIdentity>::failure(QStringLiteral("没有发现题目！"));
+        return Result<PaperIdentity>::failure(PaperGeneratorText::tr("没有发现题目！"));
 
     // One unit: a failure at any step takes back the result row and the table, so no
     // half-made paper is ever listed.
@@ -281,7 +291,7 @@ Result<PaperIdentity> PaperGenerator::generate(int subject, const StageFn &stage
         m_db.exec(QStringLiteral("INSERT INTO tab_cj (A1, A3, A3_1, D1) VALUES (?1, ?2, ?3, ?4)"),
             { paper.table, paper.title, name.number, m_clock.today().toString(Qt::ISODate) });
 
-        report(QStringLiteral("正在建立数据表..."));
+        report(PaperGeneratorText::tr("正在建立数据表..."));
         try {
             // A table left behind without its row (the program ended while making it) is stale.
             if (m_db.tableExists(paper.table))
@@ -291,7 +301,7 @@ Result<PaperIdentity> PaperGenerator::generate(int subject, const StageFn &stage
             return storeFailure(error, tableFailed);
         }
 
-        report(QStringLiteral("正在整理数据..."));
+        report(PaperGeneratorText::tr("正在整理数据..."));
         // Asked per chapter prefix, so that the chapter index answers it.
         bool poolHasRows = false;
         Statement pool = m_db.prepare(
@@ -303,19 +313,19 @@ Result<PaperIdentity> PaperGenerator::generate(int subject, const StageFn &stage
             pool.reset();
         }
         if (!poolHasRows)
-            return Result<PaperIdentity>::failure(QStringLiteral("没有发现题目！"));
+            return Result<PaperIdentity>::failure(PaperGeneratorText::tr("没有发现题目！"));
         try {
             buildPaper(subject, paper.table);
         } catch (const StoreError &error) {
-            return storeFailure(error, QStringLiteral("提取数据时发生错误！"));
+            return storeFailure(error, PaperGeneratorText::tr("提取数据时发生错误！"));
         }
 
         try {
             m_db.exec(QStringLiteral("UPDATE ") + paper.table + QStringLiteral(" SET E2_1=''"));
             if (m_db.scalar(QStringLiteral("SELECT count(*) FROM ") + paper.table).toInt() == 0)
-                return Result<PaperIdentity>::failure(QStringLiteral("无法打开试卷！"));
+                return Result<PaperIdentity>::failure(PaperGeneratorText::tr("无法打开试卷！"));
         } catch (const StoreError &error) {
-            return storeFailure(error, QStringLiteral("无法打开试卷！"));
+            return storeFailure(error, PaperGeneratorText::tr("无法打开试卷！"));
         }
         // The forecast of this very paper, as drawn, so that its score can later be held to it.
         forecast::recordPaperForecast(m_db, subject, paper.table, m_clock.today());

@@ -1,5 +1,7 @@
 #include "core/exam/StoredPapers.h"
 
+#include <QCoreApplication>
+
 #include "core/Subject.h"
 #include "core/progress/StudyPlan.h"
 #include "core/store/Database.h"
@@ -9,6 +11,13 @@
 #include <cmath>
 
 namespace vorlane::exam {
+
+namespace {
+struct StoredPapersText
+{
+    Q_DECLARE_TR_FUNCTIONS(StoredPapers)
+};
+} // namespace
 
 StoredPapers::StoredPapers(Database &db, const Clock &clock)
     : m_db(db)
@@ -91,8 +100,7 @@ Result<ExamSettings> StoredPapers::settings()
 
 QString StoredPapers::passMarkNotice(int leastMark)
 {
-    return QStringLiteral("[提示]：成绩少于 ") + QString::number(leastMark)
-        + QStringLiteral(" 分的试卷，不被保留。");
+    return StoredPapersText::tr("[提示]：成绩少于 %1 分的试卷，不被保留。").arg(leastMark);
 }
 
 int StoredPapers::checkedPassMark(const QString &text, int fullScore, bool *clamped)
@@ -111,7 +119,7 @@ ExamSettings StoredPapers::defaultSettings(int fullScore)
 
 Status StoredPapers::saveSettings(const QString &passMarkText, const QString &minutesText)
 {
-    const QString failed = QStringLiteral("保存设置失败！");
+    const QString failed = StoredPapersText::tr("保存设置失败！");
     bool markOk = false;
     bool minutesOk = false;
     const int mark = passMarkText.trimmed().toInt(&markOk);

@@ -2,26 +2,38 @@
 
 #include "core/store/Database.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 namespace vorlane::forecast {
 
+namespace {
+struct AnswerChancesText
+{
+    Q_DECLARE_TR_FUNCTIONS(AnswerChances)
+};
+} // namespace
+
 QString FirstAnswerPrior::text() const
 {
     if (chaptersOwn + chaptersFromSubject == 0)
-        return QStringLiteral("每道题都做过，预测全部来自各题的记忆状态。");
-    QString text = QStringLiteral("没做过的题按首次答题的正确率估计：");
-    if (chaptersOwn > 0)
-        text += QStringLiteral("%1 章用本章的正确率").arg(chaptersOwn);
-    if (chaptersFromSubject > 0) {
-        if (chaptersOwn > 0)
-            text += QStringLiteral("，");
-        text += QStringLiteral("%1 章首答不足 %2 题，用本科目的 %3%")
-                    .arg(chaptersFromSubject)
-                    .arg(LeastPerChapter)
-                    .arg(qRound(subject * 100));
-    }
-    return text + QStringLiteral("。");
+        return AnswerChancesText::tr("每道题都做过，预测全部来自各题的记忆状态。");
+    if (chaptersFromSubject == 0)
+        return AnswerChancesText::tr("没做过的题按首次答题的正确率估计：%1 章用本章的正确率。")
+            .arg(chaptersOwn);
+    const int percent = qRound(subject * 100);
+    if (chaptersOwn == 0)
+        return AnswerChancesText::tr(
+            "没做过的题按首次答题的正确率估计：%1 章首答不足 %2 题，用本科目的 %3%。")
+            .arg(chaptersFromSubject)
+            .arg(LeastPerChapter)
+            .arg(percent);
+    return AnswerChancesText::tr(
+        "没做过的题按首次答题的正确率估计：%1 章用本章的正确率，%2 章首答不足 %3 题，用本科目的 %4%。")
+        .arg(chaptersOwn)
+        .arg(chaptersFromSubject)
+        .arg(LeastPerChapter)
+        .arg(percent);
 }
 
 FirstAnswerPrior readFirstAnswerPrior(

@@ -1,5 +1,7 @@
 #include "core/forecast/ExamForecast.h"
 
+#include <QCoreApplication>
+
 #include "core/Subject.h"
 #include "core/exam/PaperGenerator.h"
 #include "core/practice/Catalogue.h"
@@ -15,6 +17,10 @@
 namespace vorlane::forecast {
 
 namespace {
+struct ExamForecastText
+{
+    Q_DECLARE_TR_FUNCTIONS(ExamForecast)
+};
 
 struct PoolQuestion
 {
@@ -101,22 +107,22 @@ ForecastFigures ForecastFigures::of(const ScoreDistribution &scores, int passMar
 QString SubjectForecast::text(const QString &subjectName) const
 {
     if (!enough)
-        return QStringLiteral("%1：答题太少（做过 %2 题，至少要 %3 题），还无法预测成绩。")
+        return ExamForecastText::tr("%1：答题太少（做过 %2 题，至少要 %3 题），还无法预测成绩。")
             .arg(subjectName)
             .arg(answered)
             .arg(LeastAnswered);
     auto figures = [&](const ForecastFigures &f) {
-        return QStringLiteral("预计 %1 分（十次有八次在 %2～%3 分之间），及格（%4 分）把握 %5%")
+        return ExamForecastText::tr("预计 %1 分（十次有八次在 %2～%3 分之间），及格（%4 分）把握 %5%")
             .arg(f.expected, 0, 'f', 1)
             .arg(f.low)
             .arg(f.high)
             .arg(passMark)
             .arg(qRound(f.passChance * 100));
     };
-    QString text = QStringLiteral("%1：今天考%2").arg(subjectName, figures(now));
     if (examDate.isValid())
-        text += QStringLiteral("；考试日若不再复习%1").arg(figures(onExamDay));
-    return text + QStringLiteral("。");
+        return ExamForecastText::tr("%1：今天考%2；考试日若不再复习%3。")
+            .arg(subjectName, figures(now), figures(onExamDay));
+    return ExamForecastText::tr("%1：今天考%2。").arg(subjectName, figures(now));
 }
 
 Result<SubjectForecast> forecastSubject(Database &db, int subjectNumber, const QDate &today)
@@ -125,7 +131,7 @@ Result<SubjectForecast> forecastSubject(Database &db, int subjectNumber, const Q
     forecast.subject = subjectNumber;
     const Subject subject = Subject::fromNumber(subjectNumber);
     if (!subject.isValid())
-        return Result<SubjectForecast>::failure(QStringLiteral("没有这个科目。"));
+        return Result<SubjectForecast>::failure(ExamForecastText::tr("没有这个科目。"));
     try {
         const Result<StudyPlan> plan = readStudyPlan(db);
         if (!plan)

@@ -1,5 +1,7 @@
 #include "core/forecast/PaperCalibration.h"
 
+#include <QCoreApplication>
+
 #include "core/forecast/ExamForecast.h"
 #include "core/store/Database.h"
 #include "core/store/StoreError.h"
@@ -7,6 +9,13 @@
 #include <cmath>
 
 namespace vorlane::forecast {
+
+namespace {
+struct PaperCalibrationText
+{
+    Q_DECLARE_TR_FUNCTIONS(PaperCalibration)
+};
+} // namespace
 
 void recordPaperForecast(Database &db, int subject, const QString &table, const QDate &today)
 {
@@ -38,12 +47,18 @@ void completePaperForecast(Database &db, const QString &table, double score)
 QString Calibration::text() const
 {
     if (graded.isEmpty())
-        return QStringLiteral("还没有带预测的已评分试卷。");
-    return QStringLiteral("%1 张已评分试卷（不及格被删除的也算在内）：预测平均误差 %2 分，"
-                          "实际比预测平均%3 %4 分；及格概率的 Brier 分数 %5（0 最好，0.25 相当于瞎猜）。")
+        return PaperCalibrationText::tr("还没有带预测的已评分试卷。");
+    // Whether the papers came out above or below the forecast: two whole sentences.
+    const char *sentence = bias >= 0
+        ? QT_TRANSLATE_NOOP("PaperCalibration",
+            "%1 张已评分试卷（不及格被删除的也算在内）：预测平均误差 %2 分，"
+            "实际比预测平均高 %3 分；及格概率的 Brier 分数 %4（0 最好，0.25 相当于瞎猜）。")
+        : QT_TRANSLATE_NOOP("PaperCalibration",
+            "%1 张已评分试卷（不及格被删除的也算在内）：预测平均误差 %2 分，"
+            "实际比预测平均低 %3 分；及格概率的 Brier 分数 %4（0 最好，0.25 相当于瞎猜）。");
+    return PaperCalibrationText::tr(sentence)
         .arg(graded.size())
         .arg(meanAbsoluteError, 0, 'f', 1)
-        .arg(bias >= 0 ? QStringLiteral("高") : QStringLiteral("低"))
         .arg(std::abs(bias), 0, 'f', 1)
         .arg(brier, 0, 'f', 3);
 }

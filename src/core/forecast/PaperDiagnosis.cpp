@@ -6,6 +6,7 @@
 #include "core/store/Schema.h"
 #include "core/store/StoreError.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -14,6 +15,10 @@
 namespace vorlane::forecast {
 
 namespace {
+struct PaperDiagnosisText
+{
+    Q_DECLARE_TR_FUNCTIONS(PaperDiagnosis)
+};
 
 // Parts of one kind, in the order first met, summed as questions come.
 class LossTally
@@ -74,7 +79,7 @@ Result<PaperDiagnosis> diagnosePaper(Database &db, int subjectNumber, const QStr
     PaperDiagnosis diagnosis;
     const Subject subject = Subject::ofExam(subjectNumber);
     if (!subject.isValid() || !isPaperTableName(table))
-        return Result<PaperDiagnosis>::failure(QStringLiteral("无法打开试卷！"));
+        return Result<PaperDiagnosis>::failure(PaperDiagnosisText::tr("无法打开试卷！"));
     try {
         QHash<int, double> points;
         {

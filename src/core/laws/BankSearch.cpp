@@ -1,5 +1,6 @@
 #include "core/laws/BankSearch.h"
 
+#include "core/CancelToken.h"
 #include "core/laws/SearchText.h"
 #include "core/store/Database.h"
 #include "core/store/StoreError.h"
@@ -62,8 +63,9 @@ QStringList SearchResult::questionIds() const
     return ids;
 }
 
-BankSearch::BankSearch(Database &db)
+BankSearch::BankSearch(Database &db, CancelToken *cancel)
     : m_db(db)
+    , m_cancel(cancel)
 {
 }
 
@@ -125,6 +127,9 @@ void BankSearch::indexOne(int kind, const QString &ref)
     m_db.cached("INSERT INTO tab_ss (docid, t) VALUES (?1, ?2)").bind(1, docid).bind(2, tokens).exec();
 }
 
+// Documents indexed between two looks at a cancel: a few milliseconds' work.
+constexpr int CancelEvery = 100;
+
 Status BankSearch::rebuild(const Progress &progress)
 {
     try {
@@ -147,11 +152,15 @@ Status BankSearch::rebuild(const Progress &progress)
                 items.append({ kind, query.text(0) });
         }
         for (qsizetype i = 0; i < items.size(); ++i) {
+            if (i % CancelEvery == 0)
+                CancelToken::checkpoint(m_cancel);
             indexOne(items.at(i).first, items.at(i).second);
             if (progress && (i % 1000 == 0 || i + 1 == items.size()))
                 progress(int(i + 1), int(items.size()));
         }
+        CancelToken::checkpoint(m_cancel);
         m_db.execScript(QStringLiteral("INSERT INTO tab_ss(tab_ss) VALUES('optimize');"));
+        CancelToken::beginCommit(m_cancel);
         transaction.commit();
         return {};
     } catch (const StoreError &error) {
@@ -173,9 +182,13 @@ Status BankSearch::update(const Progress &progress)
         }
         if (pending.isEmpty())
             return {};
-        for (const auto &[kind, ref] : pending)
-            indexOne(kind, ref);
+        for (qsizetype i = 0; i < pending.size(); ++i) {
+            if (i % CancelEvery == 0)
+                CancelToken::checkpoint(m_cancel);
+            indexOne(pending.at(i).first, pending.at(i).second);
+        }
         m_db.cached("DELETE FROM tab_sspend").exec();
+        CancelToken::beginCommit(m_cancel);
         transaction.commit();
         return {};
     } catch (const StoreError &error) {

@@ -10,6 +10,7 @@
 
 namespace vorlane {
 
+class CancelToken;
 class Database;
 
 // One place a phrase was found: an article (its law and title) or a question (its chapter and
@@ -46,7 +47,9 @@ public:
     static constexpr int DefaultLimit = 200;
     using Progress = std::function<void(int done, int total)>;
 
-    explicit BankSearch(Database &db);
+    // A cancel is honoured while the table is built or brought up to date, up to its commit;
+    // the search then fails with the kind Cancelled and the bank is as it was.
+    explicit BankSearch(Database &db, CancelToken *cancel = nullptr);
 
     // Whether the table exists and its triggers are in place; a search builds it otherwise.
     bool hasIndex();
@@ -69,6 +72,7 @@ private:
     QString sourceText(int kind, const QString &ref);
 
     Database &m_db;
+    CancelToken *m_cancel = nullptr;
 };
 
 } // namespace vorlane

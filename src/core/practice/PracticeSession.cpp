@@ -16,6 +16,10 @@
 namespace vorlane {
 
 namespace {
+struct PracticeSessionText
+{
+    Q_DECLARE_TR_FUNCTIONS(PracticeSession)
+};
 
 const PracticeQuestion &noQuestion()
 {
@@ -79,7 +83,7 @@ Result<QList<QuestionType>> loadQuestionTypes(Database &db, int subject)
 {
     const Subject of = Subject::fromNumber(subject);
     if (!of.isValid())
-        return Result<QList<QuestionType>>::failure(QStringLiteral("科目编号错误：%1").arg(subject));
+        return Result<QList<QuestionType>>::failure(PracticeSessionText::tr("科目编号错误：%1").arg(subject));
     try {
         QList<QuestionType> types;
         Statement query = db.prepare(
@@ -131,7 +135,7 @@ PracticeSession::PracticeSession(Database &db, const Clock &clock)
 Result<bool> PracticeSession::openQuestionList(const QuestionListQuery &query)
 {
     if (query.isEmpty())
-        return Status::failure(QStringLiteral("没有指定题目列表。"));
+        return Status::failure(PracticeSessionText::tr("没有指定题目列表。"));
     auto opened = openQuestionList(composeQuestionList(query));
     if (query.kind == QuestionListQuery::Kind::Article)
         m_place = study::AnswerPlace::Article;

@@ -1,5 +1,7 @@
 #include "core/progress/Readiness.h"
 
+#include <QCoreApplication>
+
 #include "core/progress/StudyPlan.h"
 #include "core/store/Database.h"
 #include "core/store/StoreError.h"
@@ -9,10 +11,14 @@
 namespace vorlane {
 
 namespace {
+struct ReadinessText
+{
+    Q_DECLARE_TR_FUNCTIONS(Readiness)
+};
 
 QString dayText(const QDate &date)
 {
-    return QStringLiteral("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
+    return ReadinessText::tr("%1年%2月%3日").arg(date.year()).arg(date.month()).arg(date.day());
 }
 
 QString scoreText(double score)
@@ -125,66 +131,78 @@ QStringList Readiness::sentences() const
 {
     QStringList lines;
     if (questions == 0)
-        lines << QStringLiteral("题库中还没有可做的题目。");
+        lines << ReadinessText::tr("题库中还没有可做的题目。");
     else if (neverAnswered == 0)
-        lines << QStringLiteral("题库中的 %1 道题都已至少做过一遍。").arg(questions);
+        lines << ReadinessText::tr("题库中的 %1 道题都已至少做过一遍。").arg(questions);
     else
-        lines << QStringLiteral("题库共有 %1 道题，还有 %2 道从未做过。").arg(questions).arg(neverAnswered);
+        lines
+            << ReadinessText::tr("题库共有 %1 道题，还有 %2 道从未做过。").arg(questions).arg(neverAnswered);
 
-    lines << QStringLiteral("最近 %1 天平均每天做题 %2 道次。").arg(PaceDays).arg(answersPerDay, 0, 'f', 1);
+    lines
+        << ReadinessText::tr("最近 %1 天平均每天做题 %2 道次。").arg(PaceDays).arg(answersPerDay, 0, 'f', 1);
 
     const bool examAhead = examDate.isValid() && daysToExam > 0;
     if (neverAnswered > 0) {
         if (!allSeenDay) {
-            lines << QStringLiteral("最近 %1 天没有做题，无法估计何时能把题目都做一遍。").arg(PaceDays);
+            lines << ReadinessText::tr("最近 %1 天没有做题，无法估计何时能把题目都做一遍。").arg(PaceDays);
         } else {
-            QString line = QStringLiteral("照这个速度，%1能把所有题目都做一遍").arg(dayText(*allSeenDay));
+            const QString day = dayText(*allSeenDay);
             const qint64 margin = examAhead ? allSeenDay->daysTo(examDate) : 0;
+            QString line;
             if (!examAhead)
-                line += QStringLiteral("。");
+                line = ReadinessText::tr("照这个速度，%1能把所有题目都做一遍。").arg(day);
             else if (margin > 0)
-                line += QStringLiteral("，比考试日早 %1 天。").arg(margin);
+                line = ReadinessText::tr("照这个速度，%1能把所有题目都做一遍，比考试日早 %2 天。")
+                           .arg(day)
+                           .arg(margin);
             else if (margin == 0)
-                line += QStringLiteral("，正好赶上考试日。");
+                line = ReadinessText::tr("照这个速度，%1能把所有题目都做一遍，正好赶上考试日。").arg(day);
             else
-                line += QStringLiteral("，比考试日晚 %1 天。").arg(-margin);
+                line = ReadinessText::tr("照这个速度，%1能把所有题目都做一遍，比考试日晚 %2 天。")
+                           .arg(day)
+                           .arg(-margin);
             lines << line;
         }
         if (examAhead && (!allSeenDay || *allSeenDay > examDate))
-            lines
-                << QStringLiteral("要在考试前做完，每天至少需要做 %1 道新题。").arg(neededPerDay.value_or(0));
+            lines << ReadinessText::tr("要在考试前做完，每天至少需要做 %1 道新题。")
+                         .arg(neededPerDay.value_or(0));
     }
 
     if (wrongShare)
-        lines << QStringLiteral("做过的题目中，最近一次答错的有 %1 道，占 %2%。")
+        lines << ReadinessText::tr("做过的题目中，最近一次答错的有 %1 道，占 %2%。")
                      .arg(lastAnswerWrong)
                      .arg(*wrongShare, 0, 'f', 1);
 
     if (lastScores.isEmpty()) {
-        lines << QStringLiteral("还没有模拟考试成绩。");
+        lines << ReadinessText::tr("还没有模拟考试成绩。");
     } else {
         QStringList texts;
         for (double score : lastScores)
             texts << scoreText(score);
-        QString line = QStringLiteral("最近 %1 次模拟考试得分：%2（及格线 %3 分），%4 次及格")
-                           .arg(lastScores.size())
-                           .arg(texts.join(QStringLiteral("、")))
-                           .arg(passMark)
-                           .arg(passedPapers);
+        const char *sentence = nullptr;
         switch (trend) {
         case Trend::Rising:
-            line += QStringLiteral("，成绩在上升。");
+            sentence = QT_TRANSLATE_NOOP(
+                "Readiness", "最近 %1 次模拟考试得分：%2（及格线 %3 分），%4 次及格，成绩在上升。");
             break;
         case Trend::Falling:
-            line += QStringLiteral("，成绩在下降。");
+            sentence = QT_TRANSLATE_NOOP(
+                "Readiness", "最近 %1 次模拟考试得分：%2（及格线 %3 分），%4 次及格，成绩在下降。");
             break;
         case Trend::Steady:
-            line += QStringLiteral("，成绩基本持平。");
+            sentence = QT_TRANSLATE_NOOP(
+                "Readiness", "最近 %1 次模拟考试得分：%2（及格线 %3 分），%4 次及格，成绩基本持平。");
             break;
         case Trend::None:
-            line += QStringLiteral("。");
+            sentence
+                = QT_TRANSLATE_NOOP("Readiness", "最近 %1 次模拟考试得分：%2（及格线 %3 分），%4 次及格。");
             break;
         }
+        const QString line = ReadinessText::tr(sentence)
+                                 .arg(lastScores.size())
+                                 .arg(texts.join(ReadinessText::tr("、")))
+                                 .arg(passMark)
+                                 .arg(passedPapers);
         lines << line;
     }
     return lines;

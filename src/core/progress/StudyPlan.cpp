@@ -3,11 +3,16 @@
 #include "core/store/Database.h"
 #include "core/store/StoreError.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace vorlane {
 
 namespace {
+struct StudyPlanText
+{
+    Q_DECLARE_TR_FUNCTIONS(StudyPlan)
+};
 
 int integerOrZero(Statement &row, int column)
 {
@@ -85,20 +90,20 @@ Countdown countdownFor(const QDate &examDate, const QDate &today)
 {
     Countdown countdown;
     if (!examDate.isValid() || !today.isValid()) {
-        countdown.caption = QStringLiteral("考试日期未知");
+        countdown.caption = StudyPlanText::tr("考试日期未知");
         return countdown;
     }
     countdown.days = static_cast<int>(today.daysTo(examDate));
     countdown.number = countdown.days < 1000 ? QString::number(countdown.days) : QStringLiteral("999");
     if (countdown.days < 0) {
         countdown.state = Countdown::State::Over;
-        countdown.caption = QStringLiteral("考试已结束！");
+        countdown.caption = StudyPlanText::tr("考试已结束！");
     } else if (countdown.days == 0) {
         countdown.state = Countdown::State::Today;
-        countdown.caption = QStringLiteral("祝考试成功！");
+        countdown.caption = StudyPlanText::tr("祝考试成功！");
     } else {
         countdown.state = Countdown::State::Ahead;
-        countdown.caption = QStringLiteral("距离考试还有");
+        countdown.caption = StudyPlanText::tr("距离考试还有");
         countdown.urgent = countdown.days <= 7;
     }
     return countdown;
@@ -107,20 +112,20 @@ Countdown countdownFor(const QDate &examDate, const QDate &today)
 Status saveStudyPlan(Database &db, const PlanInput &input)
 {
     if (input.planMark != StudyPlan::ByAnswers && input.planMark != StudyPlan::ByMinutes)
-        return Status::failure(QStringLiteral("请选择一种学习计划！"));
+        return Status::failure(StudyPlanText::tr("请选择一种学习计划！"));
     int amount = 0;
     int minutes = 0;
     if (!parseTarget(input.amountText, &amount) || !parseTarget(input.timeText, &minutes))
-        return Status::failure(QStringLiteral("每天的题数和分钟数只能是 0 到 999 的整数！"));
+        return Status::failure(StudyPlanText::tr("每天的题数和分钟数只能是 0 到 999 的整数！"));
     const QDate examDate = parseExamDate(input.examDateText);
     if (!examDate.isValid())
-        return Status::failure(QStringLiteral("考试日期“%1”无效，请按 2027-06-12 的格式重新输入！")
+        return Status::failure(StudyPlanText::tr("考试日期“%1”无效，请按 2027-06-12 的格式重新输入！")
                                    .arg(input.examDateText.trimmed()));
     // A little slack for a value typed as a percentage and divided.
     if (input.retention
         && !(*input.retention >= StudyPlan::LeastRetention - 1e-9
             && *input.retention <= StudyPlan::MostRetention + 1e-9))
-        return Status::failure(QStringLiteral("目标记忆率只能在 0.70 到 0.97 之间！"));
+        return Status::failure(StudyPlanText::tr("目标记忆率只能在 0.70 到 0.97 之间！"));
     try {
         Transaction transaction(db);
         const QVariantList values { input.planMark, amount, minutes, examDateText(examDate) };
@@ -140,7 +145,7 @@ Status saveStudyPlan(Database &db, const PlanInput &input)
         }
         transaction.commit();
     } catch (const StoreError &error) {
-        return storeFailure(error, QStringLiteral("保存学习计划失败！"));
+        return storeFailure(error, StudyPlanText::tr("保存学习计划失败！"));
     }
     return {};
 }

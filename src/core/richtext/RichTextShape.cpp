@@ -7,10 +7,10 @@ namespace vorlane::richtext {
 
 namespace {
 
-QString tr(const char *text)
+struct RichTextText
 {
-    return QCoreApplication::translate("RichText", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RichText)
+};
 
 bool isBlank(QChar c)
 {
@@ -209,24 +209,30 @@ RichTextShape measureRichText(const QString &html)
 Status checkRichText(const QString &html, const QString &what)
 {
     if (html.size() > MaxRichTextLength)
-        return Status::failure(
-            tr("%1过长（最多%2K字符），请删减后再保存！").arg(what).arg(MaxRichTextLength / 1024));
+        return Status::failure(RichTextText::tr("%1过长（最多%2K字符），请删减后再保存！")
+                                   .arg(what)
+                                   .arg(MaxRichTextLength / 1024));
     const RichTextShape shape = measureRichText(html);
     if (shape.elements > MaxRichTextElements)
-        return Status::failure(
-            tr("%1的格式过于繁杂（最多%2个标记），请删减后再保存！").arg(what).arg(MaxRichTextElements));
+        return Status::failure(RichTextText::tr("%1的格式过于繁杂（最多%2个标记），请删减后再保存！")
+                                   .arg(what)
+                                   .arg(MaxRichTextElements));
     if (shape.tableDepth > MaxRichTextTableDepth)
-        return Status::failure(
-            tr("%1中的表格嵌套过深（最多%2层），请删减后再保存！").arg(what).arg(MaxRichTextTableDepth));
+        return Status::failure(RichTextText::tr("%1中的表格嵌套过深（最多%2层），请删减后再保存！")
+                                   .arg(what)
+                                   .arg(MaxRichTextTableDepth));
     if (shape.depth > MaxRichTextDepth)
-        return Status::failure(
-            tr("%1的格式嵌套过深（最多%2层），请删减后再保存！").arg(what).arg(MaxRichTextDepth));
+        return Status::failure(RichTextText::tr("%1的格式嵌套过深（最多%2层），请删减后再保存！")
+                                   .arg(what)
+                                   .arg(MaxRichTextDepth));
     if (shape.tableCells > MaxRichTextTableCells || shape.widestSpan > MaxRichTextSpan)
-        return Status::failure(
-            tr("%1中的表格过大（最多%2个单元格），请删减后再保存！").arg(what).arg(MaxRichTextTableCells));
+        return Status::failure(RichTextText::tr("%1中的表格过大（最多%2个单元格），请删减后再保存！")
+                                   .arg(what)
+                                   .arg(MaxRichTextTableCells));
     if (shape.pictures > MaxRichTextPictures)
-        return Status::failure(
-            tr("%1中的图片过多（最多%2张），请删减后再保存！").arg(what).arg(MaxRichTextPictures));
+        return Status::failure(RichTextText::tr("%1中的图片过多（最多%2张），请删减后再保存！")
+                                   .arg(what)
+                                   .arg(MaxRichTextPictures));
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "core/settings/BankUpgrade.h"
 
+#include "core/CancelToken.h"
 #include "core/settings/UpgradeRows.h"
 #include "core/store/BankSnapshots.h"
 #include "core/store/Database.h"
@@ -7,12 +8,17 @@
 #include "core/store/StoreError.h"
 #include "core/study/StudyHistory.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 
 namespace vorlane::settings {
 
 namespace {
+struct BankUpgradeText
+{
+    Q_DECLARE_TR_FUNCTIONS(BankUpgrade)
+};
 
 constexpr char Alias[] = "vorlane_upgrade";
 
@@ -23,33 +29,38 @@ UpgradeReport report(UpgradeOutcome outcome, QString detail = {})
     r.detail = std::move(detail);
     switch (outcome) {
     case UpgradeOutcome::NoFile:
-        r.message = QStringLiteral("请点击文件夹按钮选择升级文件！");
-        r.caption = QStringLiteral("提示");
+        r.message = BankUpgradeText::tr("请点击文件夹按钮选择升级文件！");
+        r.caption = BankUpgradeText::tr("提示");
         r.iconPage = 1;
         break;
     case UpgradeOutcome::CannotOpen:
-        r.message = QStringLiteral("无法打开升级文件！");
-        r.caption = QStringLiteral("错误");
+        r.message = BankUpgradeText::tr("无法打开升级文件！");
+        r.caption = BankUpgradeText::tr("错误");
         r.iconPage = 2;
         break;
     case UpgradeOutcome::OtherProduct:
-        r.message = QStringLiteral("升级文件不属于本软件！");
-        r.caption = QStringLiteral("提示");
+        r.message = BankUpgradeText::tr("升级文件不属于本软件！");
+        r.caption = BankUpgradeText::tr("提示");
         r.iconPage = 1;
         break;
     case UpgradeOutcome::AlreadyApplied:
-        r.message = QStringLiteral("您已升级过了！");
-        r.caption = QStringLiteral("提示");
+        r.message = BankUpgradeText::tr("您已升级过了！");
+        r.caption = BankUpgradeText::tr("提示");
         r.iconPage = 1;
         break;
     case UpgradeOutcome::Failed:
-        r.message = QStringLiteral("升级失败！");
-        r.caption = QStringLiteral("提示");
+        r.message = BankUpgradeText::tr("升级失败！");
+        r.caption = BankUpgradeText::tr("提示");
         r.iconPage = 2;
         break;
+    case UpgradeOutcome::Cancelled:
+        r.message = BankUpgradeText::tr("已取消，数据未作任何改动。");
+        r.caption = BankUpgradeText::tr("提示");
+        r.iconPage = 0;
+        break;
     case UpgradeOutcome::Succeeded:
-        r.message = QStringLiteral("升级成功！");
-        r.caption = QStringLiteral("提示");
+        r.message = BankUpgradeText::tr("升级成功！");
+        r.caption = BankUpgradeText::tr("提示");
         r.iconPage = 0;
         break;
     }
@@ -113,7 +124,7 @@ QString foreignInputProblem(Database &db, bool *hasStems)
         const QString type = objects.text(0);
         const QString name = objects.text(1);
         if (type == QLatin1String("view") || type == QLatin1String("trigger"))
-            return QStringLiteral("升级文件含有视图或触发器：%1").arg(name);
+            return BankUpgradeText::tr("升级文件含有视图或触发器：%1").arg(name);
         if (type == QLatin1String("table"))
             tables.insert(name, objects.text(2));
     }
@@ -125,12 +136,12 @@ QString foreignInputProblem(Database &db, bool *hasStems)
     for (const QString &table : std::as_const(expected)) {
         const auto found = tables.constFind(table);
         if (found == tables.constEnd())
-            return QStringLiteral("升级文件缺少数据表 %1").arg(table);
+            return BankUpgradeText::tr("升级文件缺少数据表 %1").arg(table);
         // A virtual table would hand its reading to a module instead of the file's pages.
         if (found->trimmed().startsWith(QLatin1String("CREATE VIRTUAL"), Qt::CaseInsensitive))
-            return QStringLiteral("数据表 %1 不是普通数据表").arg(table);
+            return BankUpgradeText::tr("数据表 %1 不是普通数据表").arg(table);
         if (columnsOf(db, Alias, table) != columnsOf(db, "main", table))
-            return QStringLiteral("数据表 %1 的列与题库不同").arg(table);
+            return BankUpgradeText::tr("数据表 %1 的列与题库不同").arg(table);
     }
     return QString();
 }
@@ -155,7 +166,7 @@ BankUpgrade::BankUpgrade(Database &db, const Clock &clock)
 {
 }
 
-UpgradeReport BankUpgrade::apply(const QString &givenPath)
+UpgradeReport BankUpgrade::apply(const QString &givenPath, CancelToken *cancel)
 {
     const QString trimmed = givenPath.trimmed();
     if (trimmed.isEmpty())
@@ -163,7 +174,7 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath)
     // ATTACH would create a missing file; an absolute path is also never read as a URI.
     const QFileInfo file(trimmed);
     if (!file.isFile() || !file.isReadable())
-        return report(UpgradeOutcome::CannotOpen, QStringLiteral("找不到文件：%1").arg(trimmed));
+        return report(UpgradeOutcome::CannotOpen, BankUpgradeText::tr("找不到文件：%1").arg(trimmed));
     const QString path = file.absoluteFilePath();
 
     Attachment attachment(m_db);
@@ -177,7 +188,7 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath)
         if (m_db.scalar(QStringLiteral("PRAGMA ") + QLatin1String(Alias) + QStringLiteral(".quick_check(1)"))
                 .toString()
             != QLatin1String("ok"))
-            return report(UpgradeOutcome::CannotOpen, QStringLiteral("升级文件已损坏，题库没有改动。"));
+            return report(UpgradeOutcome::CannotOpen, BankUpgradeText::tr("升级文件已损坏，题库没有改动。"));
         if (const QString problem = foreignInputProblem(m_db, &hasStems); !problem.isEmpty())
             return report(UpgradeOutcome::CannotOpen, problem);
         if (const QString problem = upgradeRowProblem(m_db, QLatin1String(Alias), hasStems);
@@ -191,7 +202,7 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath)
         }
     } catch (const StoreError &error) {
         return report(UpgradeOutcome::CannotOpen,
-            storeFailure(error, QStringLiteral("这不是可以读取的 SQLite 数据库文件。")).reason());
+            storeFailure(error, BankUpgradeText::tr("这不是可以读取的 SQLite 数据库文件。")).reason());
     }
 
     try {
@@ -209,11 +220,14 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath)
         return report(UpgradeOutcome::Failed, storeFailure(error, StoreAction::Read).reason());
     }
 
+    if (CancelToken::stopHere(cancel))
+        return report(UpgradeOutcome::Cancelled);
     UpgradeReport done = report(UpgradeOutcome::Succeeded);
     // A merge cannot be undone: the bank as it was is kept first, and without that copy nothing
     // is merged.
+    BankSnapshots snapshots(m_db.path(), m_clock);
     const Result<SnapshotInfo> snapshot
-        = BankSnapshots(m_db.path(), m_clock).take(m_db, SnapshotReason::BeforeUpgrade);
+        = snapshots.take(m_db, SnapshotReason::BeforeUpgrade, BankSnapshots::Thinning::ByCaller);
     if (!snapshot)
         return report(UpgradeOutcome::Failed, snapshot.reason());
     done.snapshotPath = snapshot->path;
@@ -228,6 +242,7 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath)
         for (const QString &table : std::as_const(tables)) {
             // The column list is the bank's own, checked above to be the file's as well.
             const QString columns = columnsOf(m_db, "main", table).join(QLatin1Char(','));
+            CancelToken::checkpoint(cancel);
             m_db.exec(QStringLiteral("INSERT INTO main.") + table + QLatin1Char('(') + columns
                 + QStringLiteral(") SELECT ") + columns + QStringLiteral(" FROM ") + QLatin1String(Alias)
                 + QLatin1Char('.') + table);
@@ -238,24 +253,35 @@ UpgradeReport BankUpgrade::apply(const QString &givenPath)
             m_afterCopy();
         // Rows already in the bank (a chapter, a law, an article) gain questions they do not count
         // yet; the file's own counters describe only the file. Every count comes from the rows.
+        CancelToken::checkpoint(cancel);
         QuestionCounts(m_db).recountAll();
+        CancelToken::checkpoint(cancel);
         // Questions merged in with answers of their own get the history and memory that
         // recording would have given them.
         study::fillHistoryFromAnswers(m_db);
         done.questionsAdded = int(
             m_db.scalar(QStringLiteral("SELECT count(*) FROM main.tab_answ")).toLongLong() - questionsBefore);
+        CancelToken::beginCommit(cancel);
         transaction.commit();
     } catch (const StoreError &error) {
+        if (error.kind() == FailureKind::Cancelled) {
+            // Rolled back: the copy kept as the way back from a merge that did not happen
+            // would only stand among the backups as one more copy of the bank as it is.
+            BankSnapshots::discard(done.snapshotPath);
+            return report(UpgradeOutcome::Cancelled);
+        }
         // A key the bank already holds is the usual cause: say so rather than "an error".
         const Status status = error.kind() == FailureKind::Duplicate
             ? storeFailure(error,
-                QStringLiteral(
+                BankUpgradeText::tr(
                     "升级文件中有题库里已有的条目，这次的改动没有保存，题库里原有的数据没有受影响。"))
             : storeFailure(error, StoreAction::Write);
         UpgradeReport failed = report(UpgradeOutcome::Failed, status.reason());
         failed.snapshotPath = done.snapshotPath;
+        snapshots.thin({ done.snapshotPath });
         return failed;
     }
+    snapshots.thin({ done.snapshotPath });
     return done;
 }
 

@@ -7,6 +7,7 @@
 
 namespace vorlane {
 
+class CancelToken;
 class Clock;
 class Database;
 
@@ -19,6 +20,7 @@ enum class UpgradeOutcome {
     OtherProduct, // tab_sj names a product this bank is not
     AlreadyApplied, // this bank already holds the upgrade
     Failed, // the merge failed (a key already present, …): the bank is unchanged
+    Cancelled, // the user stopped it before the commit: the bank is unchanged, the snapshot gone
     Succeeded,
 };
 
@@ -48,7 +50,8 @@ class BankUpgrade
 public:
     BankUpgrade(Database &db, const Clock &clock);
 
-    UpgradeReport apply(const QString &path);
+    // A cancel is honoured up to the merge's commit.
+    UpgradeReport apply(const QString &path, CancelToken *cancel = nullptr);
 
     // Test hook: runs inside the merge's transaction, after the rows are copied; a StoreError
     // thrown there must roll everything back.

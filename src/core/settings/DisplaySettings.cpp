@@ -1,11 +1,17 @@
 #include "core/settings/DisplaySettings.h"
 
+#include <QCoreApplication>
+
 #include "core/store/Database.h"
 #include "core/store/StoreError.h"
 
 namespace vorlane {
 
 namespace {
+struct DisplaySettingsText
+{
+    Q_DECLARE_TR_FUNCTIONS(DisplaySettings)
+};
 
 const QString TextSizeName = QStringLiteral("textSize");
 const QString NightThemeName = QStringLiteral("nightTheme");
@@ -59,7 +65,7 @@ Status saveDisplaySettings(Database &db, const DisplaySettings &settings)
         db.exec(upsert, { NightThemeName, QString::number(settings.nightTheme ? 2 : 1) });
         transaction.commit();
     } catch (const StoreError &error) {
-        return storeFailure(error, QStringLiteral("保存设置失败！"));
+        return storeFailure(error, DisplaySettingsText::tr("保存设置失败！"));
     }
     return {};
 }

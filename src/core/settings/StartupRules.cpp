@@ -1,5 +1,7 @@
 #include "core/settings/StartupRules.h"
 
+#include <QCoreApplication>
+
 #include "core/AppState.h"
 #include "core/Subject.h"
 #include "core/settings/AnswerTimes.h"
@@ -11,6 +13,13 @@
 #include <cmath>
 
 namespace vorlane {
+
+namespace {
+struct StartupRulesText
+{
+    Q_DECLARE_TR_FUNCTIONS(StartupRules)
+};
+} // namespace
 
 ScreenLayout screenLayoutFor(const QSize &screenSize)
 {
@@ -65,7 +74,7 @@ Result<QMap<int, QString>> loadSubjectTitles(Database &db)
                 --start;
             names.append(part.mid(start));
         }
-        titles.insert(it.key(), names.join(QStringLiteral("、")));
+        titles.insert(it.key(), names.join(StartupRulesText::tr("、")));
     }
     return titles;
 }

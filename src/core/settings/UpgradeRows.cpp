@@ -18,10 +18,10 @@ namespace vorlane::settings {
 
 namespace {
 
-QString tr(const char *text)
+struct UpgradeRowsText
 {
-    return QCoreApplication::translate("UpgradeRows", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(UpgradeRows)
+};
 
 // Names (chapters, laws, article titles) are plain text: a tag in one would be read as rich text
 // by a label.
@@ -46,9 +46,9 @@ QString nameProblem(const QString &name, const QString &what)
 {
     static const QRegularExpression tag(QStringLiteral("<\\s*[A-Za-z!/?]"));
     if (name.size() > MaxNameLength)
-        return tr("%1过长（最多%2个字符）").arg(what).arg(MaxNameLength);
+        return UpgradeRowsText::tr("%1过长（最多%2个字符）").arg(what).arg(MaxNameLength);
     if (tag.match(name).hasMatch())
-        return tr("%1中有标记").arg(what);
+        return UpgradeRowsText::tr("%1中有标记").arg(what);
     return {};
 }
 
@@ -102,8 +102,11 @@ private:
         while (rows.next()) {
             ++number;
             if (const QString why = check(rows); !why.isEmpty()) {
-                const QString key = rows.isNull(0) ? tr("空") : rows.text(0).left(40);
-                return tr("升级文件数据表 %1 第%2行（%3）：%4").arg(table).arg(number).arg(key, why);
+                const QString key = rows.isNull(0) ? UpgradeRowsText::tr("空") : rows.text(0).left(40);
+                return UpgradeRowsText::tr("升级文件数据表 %1 第%2行（%3）：%4")
+                    .arg(table)
+                    .arg(number)
+                    .arg(key, why);
             }
         }
         return {};
@@ -114,62 +117,62 @@ private:
         const QString c1 = row.text(0);
         const qsizetype length = c1.size();
         if (!isKey(c1, 6) || (length != 1 && length != 2 && length != 4 && length != 6))
-            return tr("章节代码应为1、2、4或6位字母或数字");
-        if (QString why = nameProblem(row.text(1), tr("章节标签")); !why.isEmpty())
+            return UpgradeRowsText::tr("章节代码应为1、2、4或6位字母或数字");
+        if (QString why = nameProblem(row.text(1), UpgradeRowsText::tr("章节标签")); !why.isEmpty())
             return why;
-        if (QString why = nameProblem(row.text(2), tr("章节名称")); !why.isEmpty())
+        if (QString why = nameProblem(row.text(2), UpgradeRowsText::tr("章节名称")); !why.isEmpty())
             return why;
-        return richTextProblem(row.text(3), tr("章节辅导"));
+        return richTextProblem(row.text(3), UpgradeRowsText::tr("章节辅导"));
     }
 
     static QString lawRow(Statement &row)
     {
         const QString id = row.text(0);
         if (!isKey(id, 6) || (id.size() != 1 && id.size() != 2 && id.size() != 6))
-            return tr("法规代码应为1、2或6位字母或数字");
-        return nameProblem(row.text(1), tr("法规名称"));
+            return UpgradeRowsText::tr("法规代码应为1、2或6位字母或数字");
+        return nameProblem(row.text(1), UpgradeRowsText::tr("法规名称"));
     }
 
     static QString articleRow(Statement &row)
     {
         const QString ftid = row.text(0);
         if (!isKey(ftid, 12) || ftid.size() < 6)
-            return tr("考点代码应为6～12位字母或数字");
+            return UpgradeRowsText::tr("考点代码应为6～12位字母或数字");
         if (row.text(1).compare(ftid.left(6), Qt::CaseInsensitive) != 0)
-            return tr("考点所属法规应为考点代码的前6位");
-        if (QString why = nameProblem(row.text(2), tr("条文标题")); !why.isEmpty())
+            return UpgradeRowsText::tr("考点所属法规应为考点代码的前6位");
+        if (QString why = nameProblem(row.text(2), UpgradeRowsText::tr("条文标题")); !why.isEmpty())
             return why;
-        return richTextProblem(row.text(3), tr("法规条文"));
+        return richTextProblem(row.text(3), UpgradeRowsText::tr("法规条文"));
     }
 
     static QString stemRow(Statement &row)
     {
         if (!isKey(row.text(0), 16) || row.text(0).size() != 16)
-            return tr("题目代码应为16位字母或数字");
-        return richTextProblem(row.text(1), tr("题目"));
+            return UpgradeRowsText::tr("题目代码应为16位字母或数字");
+        return richTextProblem(row.text(1), UpgradeRowsText::tr("题目"));
     }
 
     static QString bodyRow(Statement &row)
     {
         if (!isQuestionId(row.text(0)))
-            return tr("试题代码不对");
-        if (QString why = richTextProblem(row.text(1), tr("试题内容")); !why.isEmpty())
+            return UpgradeRowsText::tr("试题代码不对");
+        if (QString why = richTextProblem(row.text(1), UpgradeRowsText::tr("试题内容")); !why.isEmpty())
             return why;
-        if (QString why = richTextProblem(row.text(2), tr("试题解析")); !why.isEmpty())
+        if (QString why = richTextProblem(row.text(2), UpgradeRowsText::tr("试题解析")); !why.isEmpty())
             return why;
-        return isBlankHtml(row.text(1)) ? tr("没有试题内容") : QString();
+        return isBlankHtml(row.text(1)) ? UpgradeRowsText::tr("没有试题内容") : QString();
     }
 
     QString questionRow(Statement &row)
     {
         const QString id = row.text(0);
         if (!isQuestionId(id))
-            return tr("试题代码不对");
+            return UpgradeRowsText::tr("试题代码不对");
         if (row.text(15) != QLatin1String("integer") || row.text(16) != QLatin1String("integer"))
-            return tr("待选答案个数和题型应为整数");
+            return UpgradeRowsText::tr("待选答案个数和题型应为整数");
         const QString chapter = row.text(3);
         if (chapter.size() != 6 || !existsIn(QStringLiteral("tab_kmmc"), QStringLiteral("C1"), chapter))
-            return tr("章节“%1”不存在").arg(chapter);
+            return UpgradeRowsText::tr("章节“%1”不存在").arg(chapter);
         const QList<QuestionType> &types = allTypes();
 
         QuestionDraft draft;
@@ -184,20 +187,20 @@ private:
             QStringLiteral("SELECT A15, jx FROM ") + m_file + QStringLiteral("tab_exer WHERE A1 = ?1"));
         body.bind(1, id);
         if (!body.next())
-            return tr("升级文件中没有这道题的内容");
+            return UpgradeRowsText::tr("升级文件中没有这道题的内容");
         draft.bodyHtml = body.text(0);
         draft.explanationHtml = body.text(1);
         if (id.contains(QLatin1Char('-'))
             && !existsIn(QStringLiteral("tab_title"), QStringLiteral("A1"), id.left(16)))
-            return tr("题目“%1”不存在").arg(id.left(16));
+            return UpgradeRowsText::tr("题目“%1”不存在").arg(id.left(16));
         if (std::none_of(
                 types.cbegin(), types.cend(), [&](const QuestionType &t) { return t.id == draft.typeId; }))
-            return tr("题型“%1”不存在").arg(draft.typeId);
+            return UpgradeRowsText::tr("题型“%1”不存在").arg(draft.typeId);
         if (const Status valid = validateDraft(draft, types); !valid)
             return valid.reason();
         for (const QString &point : std::as_const(draft.examPoints)) {
             if (!existsIn(QStringLiteral("tab_rule"), QStringLiteral("ftid"), point))
-                return tr("考点“%1”不存在").arg(point);
+                return UpgradeRowsText::tr("考点“%1”不存在").arg(point);
         }
         return {};
     }

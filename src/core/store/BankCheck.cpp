@@ -1,5 +1,6 @@
 #include "core/store/BankCheck.h"
 
+#include "core/CancelToken.h"
 #include "core/RightAnswers.h"
 #include "core/store/BankSnapshots.h"
 #include "core/store/Database.h"
@@ -9,6 +10,7 @@
 #include "core/store/StoreError.h"
 #include "core/study/StudyHistory.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -20,6 +22,10 @@
 namespace vorlane {
 
 namespace {
+struct BankCheckText
+{
+    Q_DECLARE_TR_FUNCTIONS(BankCheck)
+};
 
 // What the question rows say about one counter row: the rebuilt figures and the range the
 // wrong answers must lie in (the rows keep no count of them: a question whose wrong-answer
@@ -289,17 +295,17 @@ bool rebuild(Database &db, BankCheckReport &report, const CheckProgress &progres
     report.found.clear();
     report.impossibleDays.clear();
     Checker checker(db, report);
-    progress(35, QStringLiteral("正在核对习题数目…"));
+    progress(35, BankCheckText::tr("正在核对习题数目…"));
     checker.questionCounts();
-    progress(45, QStringLiteral("正在核对章节统计…"));
+    progress(45, BankCheckText::tr("正在核对章节统计…"));
     checker.catalogue();
-    progress(65, QStringLiteral("正在核对考点统计…"));
+    progress(65, BankCheckText::tr("正在核对考点统计…"));
     checker.examPoints();
-    progress(80, QStringLiteral("正在核对试卷列表…"));
+    progress(80, BankCheckText::tr("正在核对试卷列表…"));
     checker.papers();
-    progress(84, QStringLiteral("正在核对记忆状态…"));
+    progress(84, BankCheckText::tr("正在核对记忆状态…"));
     checker.study();
-    progress(90, QStringLiteral("正在检查每日记录…"));
+    progress(90, BankCheckText::tr("正在检查每日记录…"));
     checker.dailyLog();
     return report.repairedAnything();
 }
@@ -323,6 +329,7 @@ int BankCheckReport::exitCode() const
         return 1;
     case Outcome::Found:
     case Outcome::Damaged:
+    case Outcome::Cancelled:
         return 2;
     case Outcome::Busy:
         return CheckExitBusy;
@@ -334,29 +341,29 @@ QString BankCheckReport::findingText(CheckFinding kind)
 {
     switch (kind) {
     case CheckFinding::CatalogueAnswered:
-        return QStringLiteral("章节的“已做题数”与做题记录不符");
+        return BankCheckText::tr("章节的“已做题数”与做题记录不符");
     case CheckFinding::CatalogueAnswers:
-        return QStringLiteral("章节的“已做道次”与做题记录不符");
+        return BankCheckText::tr("章节的“已做道次”与做题记录不符");
     case CheckFinding::CatalogueWrong:
-        return QStringLiteral("章节的“做错道次”超出做题记录允许的范围");
+        return BankCheckText::tr("章节的“做错道次”超出做题记录允许的范围");
     case CheckFinding::CatalogueScore:
-        return QStringLiteral("章节的“综合成绩”没有按已做、做错道次计算");
+        return BankCheckText::tr("章节的“综合成绩”没有按已做、做错道次计算");
     case CheckFinding::QuestionCounts:
-        return QStringLiteral("章节、法规或考点的习题数目与试题不符");
+        return BankCheckText::tr("章节、法规或考点的习题数目与试题不符");
     case CheckFinding::ArticleCounters:
-        return QStringLiteral("考点的做题统计与做题记录不符");
+        return BankCheckText::tr("考点的做题统计与做题记录不符");
     case CheckFinding::LawCounters:
-        return QStringLiteral("法规及其类别的做题统计与做题记录不符");
+        return BankCheckText::tr("法规及其类别的做题统计与做题记录不符");
     case CheckFinding::PaperRowWithoutTable:
-        return QStringLiteral("试卷列表中有试卷的内容已经不在");
+        return BankCheckText::tr("试卷列表中有试卷的内容已经不在");
     case CheckFinding::PaperTableWithoutRow:
-        return QStringLiteral("有试卷内容不在试卷列表中");
+        return BankCheckText::tr("有试卷内容不在试卷列表中");
     case CheckFinding::ImpossibleLogDay:
-        return QStringLiteral("每日记录中数字不可能的日子");
+        return BankCheckText::tr("每日记录中数字不可能的日子");
     case CheckFinding::HistoryMissing:
-        return QStringLiteral("做过的题没有答题记录（已按最后一次答案补记）");
+        return BankCheckText::tr("做过的题没有答题记录（已按最后一次答案补记）");
     case CheckFinding::MemoryStates:
-        return QStringLiteral("题目的记忆状态与答题记录不符");
+        return BankCheckText::tr("题目的记忆状态与答题记录不符");
     }
     return {};
 }
@@ -364,30 +371,32 @@ QString BankCheckReport::findingText(CheckFinding kind)
 QString BankCheckReport::text() const
 {
     if (outcome == Outcome::Damaged)
-        return QStringLiteral("题库文件已损坏，无法修复。\n请在“数据备份”中恢复一个完好的备份。");
+        return BankCheckText::tr("题库文件已损坏，无法修复。\n请在“数据备份”中恢复一个完好的备份。");
+    if (outcome == Outcome::Cancelled)
+        return BankCheckText::tr("检查已取消，题库没有改动。");
     if (outcome == Outcome::Busy)
-        return QStringLiteral("题库正被另一个程序使用，现在无法检查，题库没有改动。\n"
-                              "请等它用完（或关闭它）后再检查；不要为此恢复备份。");
+        return BankCheckText::tr("题库正被另一个程序使用，现在无法检查，题库没有改动。\n"
+                                 "请等它用完（或关闭它）后再检查；不要为此恢复备份。");
     QStringList lines;
     const bool anything = repairedAnything();
     if (!anything)
-        lines << QStringLiteral("检查完毕：题库完好，统计数字与做题记录一致。");
+        lines << BankCheckText::tr("检查完毕：题库完好，统计数字与做题记录一致。");
     else if (outcome == Outcome::Repaired)
-        lines << QStringLiteral("检查完毕，已修复以下问题：");
+        lines << BankCheckText::tr("检查完毕，已修复以下问题：");
     else if (damage.isEmpty())
-        lines << QStringLiteral("检查完毕，发现以下问题（未修复）：");
+        lines << BankCheckText::tr("检查完毕，发现以下问题（未修复）：");
     else
-        lines << QStringLiteral("发现以下问题，但没有修复（%1）：").arg(damage);
+        lines << BankCheckText::tr("发现以下问题，但没有修复（%1）：").arg(damage);
     for (auto it = found.cbegin(); it != found.cend(); ++it)
         if (it.key() != CheckFinding::ImpossibleLogDay && it.value() > 0)
-            lines << QStringLiteral("  %1：%2 处").arg(findingText(it.key())).arg(it.value());
+            lines << BankCheckText::tr("  %1：%2 处").arg(findingText(it.key())).arg(it.value());
     if (!impossibleDays.isEmpty())
-        lines << QStringLiteral("每日记录中有 %1 天的数字不可能（如负数、做错题数多于做过题数），"
-                                "无法从做题记录重算，已保留原样：%2")
+        lines << BankCheckText::tr("每日记录中有 %1 天的数字不可能（如负数、做错题数多于做过题数），"
+                                   "无法从做题记录重算，已保留原样：%2")
                      .arg(impossibleDays.size())
-                     .arg(impossibleDays.join(QStringLiteral("、")));
+                     .arg(impossibleDays.join(BankCheckText::tr("、")));
     if (!snapshotPath.isEmpty())
-        lines << QStringLiteral("修复前的题库已备份为：%1").arg(snapshotPath);
+        lines << BankCheckText::tr("修复前的题库已备份为：%1").arg(snapshotPath);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -431,12 +440,17 @@ bool pagesSound(Database &db, const BankCheckOptions &options, BankCheckReport &
 
 } // namespace
 
-BankCheckReport checkBank(
-    Database &db, BankSnapshots *snapshots, const BankCheckOptions &options, const CheckProgress &progress)
+BankCheckReport checkBank(Database &db, BankSnapshots *snapshots, const BankCheckOptions &options,
+    const CheckProgress &progress, CancelToken *cancel)
 {
     const CheckProgress tell = progress ? progress : [](int, const QString &) {};
+    // Each step begins at a safe point: what the steps before it wrote is still uncommitted.
+    const CheckProgress step = [&tell, cancel](int percent, const QString &text) {
+        CancelToken::checkpoint(cancel);
+        tell(percent, text);
+    };
     BankCheckReport report;
-    tell(0, QStringLiteral("正在检查数据页…"));
+    tell(0, BankCheckText::tr("正在检查数据页…"));
     if (!pagesSound(db, options, report))
         return report;
 
@@ -447,46 +461,63 @@ BankCheckReport checkBank(
         bool differs = false;
         {
             Transaction look(db);
-            differs = rebuild(db, report, tell);
+            differs = rebuild(db, report, step);
         }
         looked = report;
         if (differs)
             report.outcome = BankCheckReport::Outcome::Found;
         if (differs && options.repair) {
             if (snapshots) {
-                tell(92, QStringLiteral("正在备份题库…"));
-                const Result<SnapshotInfo> taken = snapshots->take(db, SnapshotReason::BeforeRepair);
+                step(92, BankCheckText::tr("正在备份题库…"));
+                const Result<SnapshotInfo> taken
+                    = snapshots->take(db, SnapshotReason::BeforeRepair, BankSnapshots::Thinning::ByCaller);
                 if (!taken) {
                     report.damage = taken.kind() == FailureKind::DiskFull
-                        ? QStringLiteral("磁盘空间不足，无法先备份题库")
-                        : QStringLiteral("无法先备份题库");
+                        ? BankCheckText::tr("磁盘空间不足，无法先备份题库")
+                        : BankCheckText::tr("无法先备份题库");
                     report.detail = taken.status().detail();
                     return report; // found, not repaired: the bank could not be kept first
                 }
                 report.snapshotPath = taken->path;
             }
-            tell(96, QStringLiteral("正在修复…"));
+            step(96, BankCheckText::tr("正在修复…"));
             Transaction repair(db);
-            rebuild(db, report, [](int, const QString &) {});
+            rebuild(db, report, [cancel](int, const QString &) { CancelToken::checkpoint(cancel); });
+            CancelToken::beginCommit(cancel);
             repair.commit();
             report.outcome = BankCheckReport::Outcome::Repaired;
+            if (snapshots)
+                snapshots->thin({ report.snapshotPath });
         }
     } catch (const StoreError &error) {
         // The transaction has rolled back: the bank is as it was before the check.
         report.found = looked.found;
         report.impossibleDays = looked.impossibleDays;
         report.detail = error.detail();
+        if (error.kind() == FailureKind::Cancelled) {
+            // The snapshot was taken for a repair that is not made: it would only stand
+            // among the user's backups as one more copy of the bank as it is.
+            if (snapshots && !report.snapshotPath.isEmpty())
+                snapshots->discard(report.snapshotPath);
+            report.snapshotPath.clear();
+            report.outcome = BankCheckReport::Outcome::Cancelled;
+            return report;
+        }
+        // The snapshot stays as the user's way back; the folder is thinned as a take would.
+        if (snapshots && !report.snapshotPath.isEmpty())
+            snapshots->thin({ report.snapshotPath });
         if (error.kind() == FailureKind::Busy) {
             report.outcome = BankCheckReport::Outcome::Busy;
             return report;
         }
         report.outcome
             = report.found.isEmpty() ? BankCheckReport::Outcome::Damaged : BankCheckReport::Outcome::Found;
-        report.damage = error.kind() == FailureKind::ReadOnly ? QStringLiteral("题库文件不能写入，无法修复")
-                                                              : QStringLiteral("修复失败，题库没有改变");
+        report.damage = error.kind() == FailureKind::ReadOnly
+            ? BankCheckText::tr("题库文件不能写入，无法修复")
+            : BankCheckText::tr("修复失败，题库没有改变");
         return report;
     }
-    tell(100, QStringLiteral("检查完毕"));
+    tell(100, BankCheckText::tr("检查完毕"));
     return report;
 }
 
@@ -518,7 +549,7 @@ int refuseToCheck(const Status &opened, QString &output)
         busy.outcome = BankCheckReport::Outcome::Busy;
         return finish(busy, output);
     }
-    output = QStringLiteral("无法检查题库：%1").arg(opened.reason());
+    output = BankCheckText::tr("无法检查题库：%1").arg(opened.reason());
     return 2;
 }
 
@@ -546,7 +577,7 @@ int lookAtUnwritableBank(const QString &path, QString &output)
         if (!pagesSound(**opened, { true, false }, pages))
             return finish(pages, output);
         if (!scratch.isValid() || !copyBank(**opened, copyPath)) {
-            output = QStringLiteral("题库文件不能写入；页面检查通过，但无法复制题库来核对统计数字。");
+            output = BankCheckText::tr("题库文件不能写入；页面检查通过，但无法复制题库来核对统计数字。");
             return 2;
         }
     }
@@ -555,7 +586,7 @@ int lookAtUnwritableBank(const QString &path, QString &output)
         return refuseToCheck(copy.status(), output);
     BankCheckReport report = checkBank(**copy, nullptr, { false, false });
     if (report.outcome == BankCheckReport::Outcome::Found)
-        report.damage = QStringLiteral("题库文件或其所在的磁盘不能写入，无法修复");
+        report.damage = BankCheckText::tr("题库文件或其所在的磁盘不能写入，无法修复");
     return finish(report, output);
 }
 

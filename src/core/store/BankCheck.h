@@ -10,6 +10,7 @@
 namespace vorlane {
 
 class BankSnapshots;
+class CancelToken;
 class Clock;
 class Database;
 
@@ -35,7 +36,9 @@ struct BankCheckReport
     // could not be kept as a snapshot first).
     // Busy: another connection held the bank past the busy timeout; nothing was checked to
     // the end and nothing changed, and nothing is known to be wrong with the bank.
-    enum class Outcome { Clean, Found, Repaired, Damaged, Busy };
+    // Cancelled: the user stopped it before the repair's commit; the bank is as it was and the
+    // snapshot taken for the repair is gone again.
+    enum class Outcome { Clean, Found, Repaired, Damaged, Busy, Cancelled };
     Outcome outcome = Outcome::Clean;
     // The damage the page check found (technical), or in a few words why what was found was
     // not repaired.
@@ -52,7 +55,8 @@ struct BankCheckReport
 
     bool repairedAnything() const;
     // 0 when nothing needed repair, 1 when something was repaired, 2 when the bank is damaged
-    // or what was found could not be repaired, 3 when the bank was in use by another program.
+    // or what was found could not be repaired (or the check was cancelled), 3 when the bank
+    // was in use by another program.
     int exitCode() const;
     // The report as the user reads it, in plain Chinese, one line per kind.
     QString text() const;
@@ -73,9 +77,9 @@ using CheckProgress = std::function<void(int percent, const QString &step)>;
 // Checks the pages, then rebuilds every counter that the question rows determine and the
 // paper list, and checks the daily log for impossible figures. Repairs go in one
 // transaction, after a snapshot of the bank when snapshots are given; a damaged bank is
-// never written to.
+// never written to. A cancel is honoured between the steps, up to the repair's commit.
 BankCheckReport checkBank(Database &db, BankSnapshots *snapshots, const BankCheckOptions &options = {},
-    const CheckProgress &progress = {});
+    const CheckProgress &progress = {}, CancelToken *cancel = nullptr);
 
 // The check as a command (vorlane --check-bank PATH): opens the bank at path, checks and
 // repairs it with a snapshot first, and gives the text to print and the exit status

@@ -2,12 +2,20 @@
 
 #include "core/store/Schema.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace vorlane {
+
+namespace {
+struct BankFilesText
+{
+    Q_DECLARE_TR_FUNCTIONS(BankFiles)
+};
+} // namespace
 
 BankLocation locateBank(const QStringList &arguments, const QString &appDir)
 {
@@ -59,16 +67,16 @@ Status seedBankIfMissing(const BankLocation &location, const QString &appDir)
     const QString shipped
         = QDir(appDir).filePath(QStringLiteral("data/") + QString::fromLatin1(bank::FileName));
     if (!QFileInfo::exists(shipped))
-        return Status::failure(QStringLiteral("找不到随程序提供的题库：%1").arg(shipped));
+        return Status::failure(BankFilesText::tr("找不到随程序提供的题库：%1").arg(shipped));
     if (!QDir().mkpath(QFileInfo(location.path).absolutePath()))
         return Status::failure(
-            QStringLiteral("无法建立数据文件夹：%1").arg(QFileInfo(location.path).absolutePath()));
+            BankFilesText::tr("无法建立数据文件夹：%1").arg(QFileInfo(location.path).absolutePath()));
     // Copy to a temporary name first so that an interrupted copy never leaves half a bank.
     const QString partial = location.path + QStringLiteral(".part");
     QFile::remove(partial);
     if (!QFile::copy(shipped, partial) || !QFile::rename(partial, location.path)) {
         QFile::remove(partial);
-        return Status::failure(QStringLiteral("无法复制题库到：%1").arg(location.path));
+        return Status::failure(BankFilesText::tr("无法复制题库到：%1").arg(location.path));
     }
     QFile(location.path).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     return {};

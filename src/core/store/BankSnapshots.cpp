@@ -1,5 +1,7 @@
 #include "core/store/BankSnapshots.h"
 
+#include "core/CancelToken.h"
+
 #include "core/Clock.h"
 #include "core/store/Database.h"
 #include "core/store/Migrations.h"
@@ -9,6 +11,7 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,6 +26,10 @@
 namespace vorlane {
 
 namespace {
+struct BankSnapshotsText
+{
+    Q_DECLARE_TR_FUNCTIONS(BankSnapshots)
+};
 
 constexpr int KeptDays = 7;
 constexpr int KeptWeeks = 4;
@@ -193,7 +200,7 @@ QString snapshotPattern(const QString &stem)
 Status copyBank(Database &source, const QString &targetPath)
 {
     if (QFileInfo::exists(targetPath))
-        return Status::failure(FailureKind::Refused, QStringLiteral("文件已存在：%1").arg(targetPath));
+        return Status::failure(FailureKind::Refused, BankSnapshotsText::tr("文件已存在：%1").arg(targetPath));
     const QString partial = targetPath + QStringLiteral(".part");
     removeWithSidecars(partial);
     Status written;
@@ -205,11 +212,12 @@ Status copyBank(Database &source, const QString &targetPath)
     if (written)
         written = checkBankCopy(partial);
     if (written && !QFile::rename(partial, targetPath))
-        written = Status::failure(FailureKind::DiskError, QStringLiteral("无法改名为：%1").arg(targetPath));
+        written = Status::failure(
+            FailureKind::DiskError, BankSnapshotsText::tr("无法改名为：%1").arg(targetPath));
     if (!written) {
         removeWithSidecars(partial);
         return Status::failure(
-            written.kind(), QStringLiteral("无法备份题库到 %1。").arg(targetPath), written.logText());
+            written.kind(), BankSnapshotsText::tr("无法备份题库到 %1。").arg(targetPath), written.logText());
     }
     syncFolder(QFileInfo(targetPath).absolutePath());
     return {};
@@ -223,9 +231,9 @@ Status checkBankCopy(const QString &path)
     try {
         const QString check = (*opened)->scalar(QStringLiteral("PRAGMA quick_check(1)")).toString();
         if (check != QLatin1String("ok"))
-            return Status::failure(QStringLiteral("题库文件已损坏：%1").arg(path), check);
+            return Status::failure(BankSnapshotsText::tr("题库文件已损坏：%1").arg(path), check);
     } catch (const StoreError &error) {
-        return Status::failure(QStringLiteral("题库文件已损坏：%1").arg(path), error.detail());
+        return Status::failure(BankSnapshotsText::tr("题库文件已损坏：%1").arg(path), error.detail());
     }
     return checkBankTables(**opened);
 }
@@ -246,7 +254,7 @@ QString BankSnapshots::folder() const
 Result<QString> BankSnapshots::newSnapshotPath(SnapshotReason reason) const
 {
     if (!QDir().mkpath(folder()))
-        return Result<QString>::failure(QStringLiteral("无法建立备份文件夹：%1").arg(folder()));
+        return Result<QString>::failure(BankSnapshotsText::tr("无法建立备份文件夹：%1").arg(folder()));
     const QString base = QStringLiteral("%1-%2-%3")
                              .arg(QFileInfo(m_bankPath).completeBaseName(),
                                  m_clock.now().toString(QStringLiteral("yyyyMMdd-HHmmss")), tagOf(reason));
@@ -257,14 +265,15 @@ Result<QString> BankSnapshots::newSnapshotPath(SnapshotReason reason) const
     return path;
 }
 
-Result<SnapshotInfo> BankSnapshots::take(Database &db, SnapshotReason reason)
+Result<SnapshotInfo> BankSnapshots::take(Database &db, SnapshotReason reason, Thinning thinning)
 {
     const Result<QString> path = newSnapshotPath(reason);
     if (!path)
         return path.status();
     if (const Status copied = copyBank(db, *path); !copied)
         return copied;
-    thin({ *path });
+    if (thinning == Thinning::Now)
+        thin({ *path });
     const QDateTime now = m_clock.now();
     SnapshotInfo info;
     info.path = *path;
@@ -272,6 +281,11 @@ Result<SnapshotInfo> BankSnapshots::take(Database &db, SnapshotReason reason)
     info.reason = reason;
     info.size = QFileInfo(*path).size();
     return info;
+}
+
+void BankSnapshots::discard(const QString &snapshotPath)
+{
+    removeWithSidecars(snapshotPath);
 }
 
 bool BankSnapshots::takenToday() const
@@ -365,24 +379,38 @@ int BankSnapshots::thin(const QStringList &keep)
     return deleted;
 }
 
-Status BankSnapshots::restore(Database &db, const SnapshotInfo &snapshot)
+Status BankSnapshots::restore(Database &db, const SnapshotInfo &snapshot, CancelToken *cancel)
 {
     if (const Status checked = checkBankCopy(snapshot.path); !checked)
         return Status::failure(
-            QStringLiteral("备份文件无法使用：%1").arg(checked.reason()), checked.detail());
+            BankSnapshotsText::tr("备份文件无法使用：%1").arg(checked.reason()), checked.detail());
+    const auto cancelled = [] {
+        return Status::failure(
+            FailureKind::Cancelled, storeFailureSentence(FailureKind::Cancelled, StoreAction::Write));
+    };
     // The bank as it is now, so that the restore itself can be undone. Not thinned yet: that
     // could take the very snapshot being restored.
     const Result<QString> beforePath = newSnapshotPath(SnapshotReason::BeforeRestore);
     if (!beforePath)
         return beforePath.status();
+    if (CancelToken::stopHere(cancel))
+        return cancelled();
     if (const Status kept = copyBank(db, *beforePath); !kept)
         return kept;
 
     auto source = Database::open(snapshot.path, bank::password(), Database::Mode::ReadOnly);
     if (!source)
         return source.status();
+    try {
+        CancelToken::beginCommit(cancel);
+    } catch (const StoreError &) {
+        // Nothing was restored: the copy of the bank as it is would only stand among the
+        // backups as one more of the same.
+        removeWithSidecars(*beforePath);
+        return cancelled();
+    }
     if (const Status copied = backupPages((*source)->handle(), db.handle()); !copied)
-        return Status::failure(QStringLiteral("恢复失败，题库没有改变。"), copied.logText());
+        return Status::failure(BankSnapshotsText::tr("恢复失败，题库没有改变。"), copied.logText());
     source.value().reset();
     try {
         // The copied header names the snapshot's journal; the bank keeps its own.
@@ -407,21 +435,21 @@ Result<QString> BankSnapshots::replaceDamagedBank(const SnapshotInfo &snapshot)
 {
     if (const Status checked = checkBankCopy(snapshot.path); !checked)
         return Result<QString>::failure(
-            QStringLiteral("备份文件无法使用：%1").arg(checked.reason()), checked.detail());
+            BankSnapshotsText::tr("备份文件无法使用：%1").arg(checked.reason()), checked.detail());
     const QString damaged = QStringLiteral("%1.damaged-%2")
                                 .arg(m_bankPath, m_clock.now().toString(QStringLiteral("yyyyMMdd-HHmmss")));
     const QString partial = m_bankPath + QStringLiteral(".part");
     QFile::remove(partial);
     if (!QFile::copy(snapshot.path, partial) || !syncFile(partial)) {
         QFile::remove(partial);
-        return Result<QString>::failure(QStringLiteral("无法复制备份文件到：%1").arg(partial));
+        return Result<QString>::failure(BankSnapshotsText::tr("无法复制备份文件到：%1").arg(partial));
     }
     QFile(partial).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     // The damaged bank's log files go with it: replayed onto the restored file they would
     // damage it again.
     if (QFileInfo::exists(m_bankPath) && !QFile::rename(m_bankPath, damaged)) {
         QFile::remove(partial);
-        return Result<QString>::failure(QStringLiteral("无法改名：%1").arg(m_bankPath));
+        return Result<QString>::failure(BankSnapshotsText::tr("无法改名：%1").arg(m_bankPath));
     }
     for (const char *suffix : { "-wal", "-shm", "-journal" })
         if (QFileInfo::exists(m_bankPath + QLatin1String(suffix)))
@@ -429,7 +457,7 @@ Result<QString> BankSnapshots::replaceDamagedBank(const SnapshotInfo &snapshot)
     if (!QFile::rename(partial, m_bankPath)) {
         QFile::rename(damaged, m_bankPath);
         QFile::remove(partial);
-        return Result<QString>::failure(QStringLiteral("无法改名为：%1").arg(m_bankPath));
+        return Result<QString>::failure(BankSnapshotsText::tr("无法改名为：%1").arg(m_bankPath));
     }
     syncFolder(QFileInfo(m_bankPath).absolutePath());
     return damaged;
@@ -439,15 +467,15 @@ QString BankSnapshots::reasonText(SnapshotReason reason)
 {
     switch (reason) {
     case SnapshotReason::Daily:
-        return QStringLiteral("每日备份");
+        return BankSnapshotsText::tr("每日备份");
     case SnapshotReason::BeforeDelete:
-        return QStringLiteral("删除试卷前");
+        return BankSnapshotsText::tr("删除试卷前");
     case SnapshotReason::BeforeUpgrade:
-        return QStringLiteral("升级题库前");
+        return BankSnapshotsText::tr("升级题库前");
     case SnapshotReason::BeforeRepair:
-        return QStringLiteral("修复数据前");
+        return BankSnapshotsText::tr("修复数据前");
     case SnapshotReason::BeforeRestore:
-        return QStringLiteral("恢复备份前");
+        return BankSnapshotsText::tr("恢复备份前");
     }
     return {};
 }

@@ -12,6 +12,7 @@
 
 namespace vorlane {
 
+class CancelToken;
 class Clock;
 class Database;
 
@@ -50,9 +51,12 @@ public:
 
     QString folder() const;
 
+    // Whether take() thins the folder at once, or the caller does once its work is done (work
+    // that may still be cancelled must leave the folder as it found it).
+    enum class Thinning { Now, ByCaller };
     // Copies the bank, checks the copy and thins the folder. The new snapshot is never
     // thinned away by its own call.
-    Result<SnapshotInfo> take(Database &db, SnapshotReason reason);
+    Result<SnapshotInfo> take(Database &db, SnapshotReason reason, Thinning thinning = Thinning::Now);
     // Whether a snapshot of any reason is already dated today.
     bool takenToday() const;
 
@@ -64,14 +68,18 @@ public:
     // The newest snapshot that passes checkBankCopy, if any.
     std::optional<SnapshotInfo> newestGood() const;
 
+    // Deletes a snapshot this program has just taken for work that was then not done.
+    static void discard(const QString &snapshotPath);
+
     // Deletes what the rule no longer keeps, never a path in `keep`; returns how many were
     // deleted.
     int thin(const QStringList &keep = {});
 
     // Puts a snapshot's content into the open bank: the snapshot is checked first, the bank as
     // it is now is kept as a snapshot of its own, then the pages are copied in one write
-    // transaction of the open connection, so a failure leaves the bank as it was.
-    Status restore(Database &db, const SnapshotInfo &snapshot);
+    // transaction of the open connection, so a failure leaves the bank as it was. A cancel is
+    // honoured until the pages are copied in; the snapshot of the bank as it was is then removed.
+    Status restore(Database &db, const SnapshotInfo &snapshot, CancelToken *cancel = nullptr);
 
     // For a bank that no longer opens: the damaged file is renamed beside itself (never
     // deleted; its new name is returned) and the snapshot is copied in under the bank's name.

@@ -5,12 +5,17 @@
 #define SQLITE_HAS_CODEC 1
 #include <sqlcipher/sqlite3.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 
 namespace vorlane {
 
 namespace {
+struct DatabaseText
+{
+    Q_DECLARE_TR_FUNCTIONS(Database)
+};
 
 QString errorText(sqlite3 *db, int code)
 {
@@ -252,10 +257,10 @@ Result<std::shared_ptr<Database>> Database::open(
     using Opened = Result<std::shared_ptr<Database>>;
     const QFileInfo info(path);
     if (mode != Mode::CreateNew && !info.isFile())
-        return Opened::failure(FailureKind::Missing, QStringLiteral("找不到题库文件：%1").arg(path));
+        return Opened::failure(FailureKind::Missing, DatabaseText::tr("找不到题库文件：%1").arg(path));
     if (mode == Mode::CreateNew && info.exists())
-        return Opened::failure(FailureKind::Refused, QStringLiteral("文件已存在：%1").arg(path));
-    const QString cannotOpen = QStringLiteral("无法打开题库文件：%1").arg(path);
+        return Opened::failure(FailureKind::Refused, DatabaseText::tr("文件已存在：%1").arg(path));
+    const QString cannotOpen = DatabaseText::tr("无法打开题库文件：%1").arg(path);
 
     const bool readOnly = mode == Mode::ReadOnly || mode == Mode::ReadOnlyMedium;
     const int access = readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
@@ -298,17 +303,17 @@ Result<std::shared_ptr<Database>> Database::open(
         // file here is a copy that never finished, not a bank.
         if (mode != Mode::CreateNew && tables == 0)
             return Opened::failure(
-                FailureKind::NotABank, QStringLiteral("%1 不是题库文件：其中没有任何数据表。").arg(path));
+                FailureKind::NotABank, DatabaseText::tr("%1 不是题库文件：其中没有任何数据表。").arg(path));
         if (check)
             if (const Status checked = check(*db); !checked)
                 return checked;
     } catch (const StoreError &error) {
         if (error.kind() == FailureKind::NotABank)
             return Opened::failure(FailureKind::NotABank,
-                cannotOpen + QStringLiteral("\n密码不符，或者文件已损坏、不是题库文件。"), error.detail());
+                cannotOpen + DatabaseText::tr("\n密码不符，或者文件已损坏、不是题库文件。"), error.detail());
         if (error.kind() == FailureKind::Damaged)
             return Opened::failure(
-                FailureKind::Damaged, QStringLiteral("题库文件已损坏：%1").arg(path), error.detail());
+                FailureKind::Damaged, DatabaseText::tr("题库文件已损坏：%1").arg(path), error.detail());
         return Opened::failure(error.kind(), cannotOpen, error.detail());
     }
 

@@ -1,5 +1,7 @@
 #include "core/store/Migrations.h"
 
+#include <QCoreApplication>
+
 #include "core/store/Database.h"
 #include "core/store/Schema.h"
 #include "core/store/StoreError.h"
@@ -8,6 +10,10 @@
 namespace vorlane {
 
 namespace {
+struct MigrationsText
+{
+    Q_DECLARE_TR_FUNCTIONS(Migrations)
+};
 
 struct Migration
 {
@@ -55,8 +61,8 @@ int bankSchemaVersion(Database &db)
 
 QString newerBankMessage(int bankVersion)
 {
-    return QStringLiteral("这个题库由较新版本的本软件保存（题库版本 %1，本软件只认识到版本 %2），"
-                          "本软件无法安全地使用它。请安装新版本的本软件。")
+    return MigrationsText::tr("这个题库由较新版本的本软件保存（题库版本 %1，本软件只认识到版本 %2），"
+                              "本软件无法安全地使用它。请安装新版本的本软件。")
         .arg(bankVersion)
         .arg(bank::SchemaVersion);
 }
@@ -75,7 +81,7 @@ Status migrateBank(Database &db, bool writable)
         if (!writable) {
             if (changesTables)
                 return Status::failure(FailureKind::ReadOnly,
-                    QStringLiteral("这个题库需要先升级到本软件的格式，但题库文件不能写入。"));
+                    MigrationsText::tr("这个题库需要先升级到本软件的格式，但题库文件不能写入。"));
             return {};
         }
         Transaction transaction(db);
@@ -92,7 +98,7 @@ Status migrateBank(Database &db, bool writable)
         transaction.commit();
     } catch (const StoreError &error) {
         return Status::failure(
-            error.kind(), QStringLiteral("题库格式升级失败，题库没有改变。"), error.detail());
+            error.kind(), MigrationsText::tr("题库格式升级失败，题库没有改变。"), error.detail());
     }
     return {};
 }

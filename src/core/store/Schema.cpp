@@ -4,12 +4,17 @@
 #include "core/store/Migrations.h"
 #include "core/store/StoreError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRegularExpression>
 
 namespace vorlane {
 
 namespace {
+struct SchemaText
+{
+    Q_DECLARE_TR_FUNCTIONS(Schema)
+};
 
 // Codes and keys compare case-insensitively where the bank looks rows up by them;
 // answers (A2, E2, E2_1) keep the binary collation, since an answer is right only when
@@ -238,8 +243,8 @@ Status checkBankTables(Database &db)
                 missing << name;
         if (!missing.isEmpty())
             return Status::failure(FailureKind::NotABank,
-                QStringLiteral("%1 不是题库文件：缺少数据表 %2。")
-                    .arg(db.path(), missing.join(QStringLiteral("、"))));
+                SchemaText::tr("%1 不是题库文件：缺少数据表 %2。")
+                    .arg(db.path(), missing.join(SchemaText::tr("、"))));
     } catch (const StoreError &error) {
         return storeFailure(error, StoreAction::Read);
     }
@@ -276,15 +281,15 @@ Status checkBankData(Database &db)
             problems << check.text(0);
         if (problems == QStringList { QStringLiteral("ok") })
             return {};
-        return Status::failure(FailureKind::Damaged, QStringLiteral("题库文件已损坏：%1").arg(db.path()),
+        return Status::failure(FailureKind::Damaged, SchemaText::tr("题库文件已损坏：%1").arg(db.path()),
             problems.join(QLatin1Char('\n')));
     } catch (const StoreError &error) {
         // A bank held by another connection past the busy timeout is not known to be damaged.
         if (error.kind() == FailureKind::Busy)
             return Status::failure(FailureKind::Busy,
-                QStringLiteral("题库正被另一个程序使用：%1").arg(db.path()), error.detail());
+                SchemaText::tr("题库正被另一个程序使用：%1").arg(db.path()), error.detail());
         return Status::failure(
-            FailureKind::Damaged, QStringLiteral("题库文件已损坏：%1").arg(db.path()), error.detail());
+            FailureKind::Damaged, SchemaText::tr("题库文件已损坏：%1").arg(db.path()), error.detail());
     }
 }
 
@@ -310,7 +315,7 @@ Status createEmptyBank(const QString &path)
         db.value().reset();
         for (const char *suffix : { "", "-wal", "-shm" })
             QFile::remove(path + QLatin1String(suffix));
-        return storeFailure(error, QStringLiteral("无法建立题库文件：%1").arg(path));
+        return storeFailure(error, SchemaText::tr("无法建立题库文件：%1").arg(path));
     }
     return {};
 }

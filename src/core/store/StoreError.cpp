@@ -2,6 +2,8 @@
 
 #include "core/log/Logging.h"
 
+#include <QCoreApplication>
+
 namespace vorlane {
 
 bool isStoreKind(FailureKind kind)
@@ -19,28 +21,51 @@ bool isStoreKind(FailureKind kind)
     }
 }
 
-QString storeFailureSentence(StoreError::Kind kind, StoreAction action)
+namespace {
+
+struct StoreErrorText
 {
-    QString happened;
+    Q_DECLARE_TR_FUNCTIONS(StoreError)
+};
+
+// What happened and what it means for the bank, one whole sentence for each: after a write
+// (nothing of it kept) and after a read (nothing read, nothing changed).
+struct FailureSentences
+{
+    const char *afterWrite;
+    const char *afterRead;
+};
+
+FailureSentences sentencesFor(StoreError::Kind kind)
+{
     switch (kind) {
     case StoreError::Kind::DiskFull:
-        happened = QStringLiteral("磁盘空间已满");
-        break;
+        return { QT_TRANSLATE_NOOP(
+                     "StoreError", "磁盘空间已满，这次的改动没有保存，题库里原有的数据没有受影响。"),
+            QT_TRANSLATE_NOOP("StoreError", "磁盘空间已满，没能读出数据，题库没有改动。") };
     case StoreError::Kind::ReadOnly:
-        happened = QStringLiteral("题库文件不能写入");
-        break;
+        return { QT_TRANSLATE_NOOP(
+                     "StoreError", "题库文件不能写入，这次的改动没有保存，题库里原有的数据没有受影响。"),
+            QT_TRANSLATE_NOOP("StoreError", "题库文件不能写入，没能读出数据，题库没有改动。") };
     case StoreError::Kind::Busy:
-        happened = QStringLiteral("题库正被另一个程序占用");
-        break;
+        return { QT_TRANSLATE_NOOP("StoreError",
+                     "题库正被另一个程序占用，这次的改动没有保存，题库里原有的数据没有受影响。"),
+            QT_TRANSLATE_NOOP("StoreError", "题库正被另一个程序占用，没能读出数据，题库没有改动。") };
     case StoreError::Kind::Damaged:
-        happened = QStringLiteral("题库文件已损坏");
-        break;
+        return { QT_TRANSLATE_NOOP(
+                     "StoreError", "题库文件已损坏，这次的改动没有保存，题库里原有的数据没有受影响。"),
+            QT_TRANSLATE_NOOP("StoreError", "题库文件已损坏，没能读出数据，题库没有改动。") };
     case StoreError::Kind::DiskError:
-        happened = QStringLiteral("读写磁盘时出错");
-        break;
+        return { QT_TRANSLATE_NOOP(
+                     "StoreError", "读写磁盘时出错，这次的改动没有保存，题库里原有的数据没有受影响。"),
+            QT_TRANSLATE_NOOP("StoreError", "读写磁盘时出错，没能读出数据，题库没有改动。") };
     case StoreError::Kind::NotABank:
-        happened = QStringLiteral("题库文件已损坏或不是题库文件");
-        break;
+        return { QT_TRANSLATE_NOOP("StoreError",
+                     "题库文件已损坏或不是题库文件，这次的改动没有保存，题库里原有的数据没有受影响。"),
+            QT_TRANSLATE_NOOP("StoreError", "题库文件已损坏或不是题库文件，没能读出数据，题库没有改动。") };
+    case StoreError::Kind::Cancelled:
+        return { QT_TRANSLATE_NOOP("StoreError", "已取消，数据未作任何改动。"),
+            QT_TRANSLATE_NOOP("StoreError", "已取消，数据未作任何改动。") };
     case StoreError::Kind::None:
     case StoreError::Kind::Other:
     case StoreError::Kind::Missing:
@@ -49,13 +74,19 @@ QString storeFailureSentence(StoreError::Kind kind, StoreAction action)
     case StoreError::Kind::Duplicate:
     case StoreError::Kind::Empty:
     case StoreError::Kind::Refused:
-        happened = QStringLiteral("读写题库时出错");
         break;
     }
-    const QString consequence = action == StoreAction::Write
-        ? QStringLiteral("这次的改动没有保存，题库里原有的数据没有受影响。")
-        : QStringLiteral("没能读出数据，题库没有改动。");
-    return happened + QStringLiteral("，") + consequence;
+    return { QT_TRANSLATE_NOOP(
+                 "StoreError", "读写题库时出错，这次的改动没有保存，题库里原有的数据没有受影响。"),
+        QT_TRANSLATE_NOOP("StoreError", "读写题库时出错，没能读出数据，题库没有改动。") };
+}
+
+} // namespace
+
+QString storeFailureSentence(StoreError::Kind kind, StoreAction action)
+{
+    const FailureSentences sentences = sentencesFor(kind);
+    return StoreErrorText::tr(action == StoreAction::Write ? sentences.afterWrite : sentences.afterRead);
 }
 
 Status storeFailure(const StoreError &error, StoreAction action)

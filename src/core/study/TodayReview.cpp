@@ -6,6 +6,7 @@
 #include "core/store/Database.h"
 #include "core/store/StoreError.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -15,6 +16,10 @@
 namespace vorlane::study {
 
 namespace {
+struct TodayReviewText
+{
+    Q_DECLARE_TR_FUNCTIONS(TodayReview)
+};
 
 // What the list is built from. Questions whose recall is above the target on every day until
 // the exam are not kept: the list needs only the others (the chart needs every state).
@@ -211,22 +216,22 @@ QString reviewReasonText(ReviewReason reason)
 {
     switch (reason) {
     case ReviewReason::Due:
-        return QStringLiteral("到期");
+        return TodayReviewText::tr("到期");
     case ReviewReason::ExamSafety:
-        return QStringLiteral("考前巩固");
+        return TodayReviewText::tr("考前巩固");
     case ReviewReason::New:
-        return QStringLiteral("新题");
+        return TodayReviewText::tr("新题");
     }
     return {};
 }
 
 QString reviewSummaryText(int answered, int right, const TodayReview &tomorrow)
 {
-    QString text = QStringLiteral("本次复习答了 %1 题，答对 %2 题。").arg(answered).arg(right);
+    QString text = TodayReviewText::tr("本次复习答了 %1 题，答对 %2 题。").arg(answered).arg(right);
     if (tomorrow.items.isEmpty())
-        return text + QStringLiteral("明天没有要复习的题。");
+        return text + TodayReviewText::tr("明天没有要复习的题。");
     return text
-        + QStringLiteral("明天要复习 %1 题（到期 %2，考前巩固 %3，新题 %4）。")
+        + TodayReviewText::tr("明天要复习 %1 题（到期 %2，考前巩固 %3，新题 %4）。")
               .arg(tomorrow.items.size())
               .arg(tomorrow.due)
               .arg(tomorrow.examSafety)

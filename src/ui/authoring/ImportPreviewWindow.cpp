@@ -1,6 +1,7 @@
 #include "ui/authoring/ImportPreviewWindow.h"
 
 #include "core/AppState.h"
+#include "core/CancelToken.h"
 #include "core/authoring/QuestionAuthoring.h"
 #include "core/authoring/QuestionImport.h"
 #include "core/store/Database.h"
@@ -132,11 +133,11 @@ bool ImportPreviewWindow::importGoodRows()
         WaitCursor wait;
         const int subject = m_context.state.examSubject;
         const ImportPreview &preview = m_preview;
-        const Status opened = runOffWindowThread(m_context.progress, m_context.db.path(),
-            [&imported, &preview, subject](Database &db, const StageReport &stage) {
+        const Status opened = runCancellable(m_context.progress, m_context.db.path(),
+            [&imported, &preview, subject](Database &db, const StageReport &stage, CancelToken &cancel) {
                 stage(tr("正在导入试题..."));
                 QuestionAuthoring authoring(db, subject);
-                imported = QuestionImport(authoring).importRows(preview);
+                imported = QuestionImport(authoring).importRows(preview, &cancel);
             });
         if (!opened)
             imported = opened;

@@ -51,16 +51,16 @@ void NumberButton::paintEvent(QPaintEvent *)
 
 namespace {
 
-const char16_t *const CoverLines[] = {
-    u"考试已暂停",
-    u"",
-    u"章节练习：按章节逐题练习，错题自动收集",
-    u"法规学习：按考点浏览法规条文并练习",
-    u"模拟考试：按大纲比例随机组卷，自动判分",
-    u"试卷查阅：回顾每一份试卷的答案与解析",
-    u"学习记录：每日统计，学习计划与倒计时",
-    u"",
-    u"点击“继续考试”返回试卷",
+const char *const CoverLines[] = {
+    QT_TRANSLATE_NOOP("vorlane::ui::PauseCover", "考试已暂停"),
+    "",
+    QT_TRANSLATE_NOOP("vorlane::ui::PauseCover", "章节练习：按章节逐题练习，错题自动收集"),
+    QT_TRANSLATE_NOOP("vorlane::ui::PauseCover", "法规学习：按考点浏览法规条文并练习"),
+    QT_TRANSLATE_NOOP("vorlane::ui::PauseCover", "模拟考试：按大纲比例随机组卷，自动判分"),
+    QT_TRANSLATE_NOOP("vorlane::ui::PauseCover", "试卷查阅：回顾每一份试卷的答案与解析"),
+    QT_TRANSLATE_NOOP("vorlane::ui::PauseCover", "学习记录：每日统计，学习计划与倒计时"),
+    "",
+    QT_TRANSLATE_NOOP("vorlane::ui::PauseCover", "点击“继续考试”返回试卷"),
 };
 
 } // namespace
@@ -120,8 +120,8 @@ void PauseCover::paintEvent(QPaintEvent *)
     const int span = height() + count * lineHeight;
     const int top = height() - (m_offset % span);
     for (int i = 0; i < count; ++i)
-        painter.drawText(QRect(0, top + i * lineHeight, width(), lineHeight), Qt::AlignCenter,
-            QString::fromUtf16(CoverLines[i]));
+        painter.drawText(
+            QRect(0, top + i * lineHeight, width(), lineHeight), Qt::AlignCenter, tr(CoverLines[i]));
 }
 
 } // namespace vorlane::ui

@@ -53,7 +53,7 @@ void ExamWindow::buildWidgets()
     m_number = makeLabel(QString(), "examQuestionNumber", this);
     m_typeHeading = makeLabel(QString(), "examTypeHeading", this);
     m_status = makeLabel(QString(), "examStatus", this);
-    m_status->setStyleSheet(QStringLiteral("color: #c00000"));
+    m_status->setProperty("tone", QStringLiteral("warning"));
 
     m_questionArea = new QWidget(this);
     m_questionArea->setObjectName(QStringLiteral("examQuestionArea"));
@@ -140,7 +140,8 @@ void ExamWindow::buildWidgets()
     auto *reviewing = new QWidget(m_timePages);
     m_usedTime = makeLabel(QString(), "examUsedTime", reviewing);
     m_score = makeLabel(QString(), "examScore", reviewing);
-    m_score->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
+    m_score->setProperty("tone", QStringLiteral("warning"));
+    m_score->setStyleSheet(QStringLiteral("font-weight: bold"));
     auto *reviewingLayout = new QGridLayout(reviewing);
     reviewingLayout->setContentsMargins(0, 0, 0, 0);
     reviewingLayout->addWidget(makeLabel(tr("用时："), "examUsedTimeCaption", reviewing), 0, 0);

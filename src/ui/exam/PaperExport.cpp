@@ -1,11 +1,13 @@
 #include "ui/exam/PaperExport.h"
 
 #include "core/AppState.h"
+#include "core/CancelToken.h"
 #include "core/log/Logging.h"
 #include "core/store/BankFiles.h"
 #include "core/store/Database.h"
 #include "document/DocxWriter.h"
 #include "ui/shell/BackgroundWork.h"
+#include "ui/shell/FailureText.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
@@ -128,12 +130,12 @@ bool PaperExporter::exportPaper(const exam::PaperIdentity &paper, int subject)
         WaitCursor wait;
         const QString appDir = m_context.state.appDir;
         const exam::ExportContent content = target->content;
-        const Status opened = runOffWindowThread(
-            m_context.progress, m_context.db.path(), [&, content](Database &db, const StageReport &stage) {
+        const Status opened = runCancellable(m_context.progress, m_context.db.path(),
+            [&, content](Database &db, const StageReport &stage, CancelToken &cancel) {
                 stage(QObject::tr("正在导出试卷，请等待..."));
                 blocks = exam::composePaperDocument(db, paper, subject, content);
                 if (blocks)
-                    written = document::writePaperDocument(*blocks, paper.title, path, appDir);
+                    written = document::writePaperDocument(*blocks, paper.title, path, appDir, &cancel);
             });
         if (!opened)
             blocks = opened;
@@ -142,6 +144,11 @@ bool PaperExporter::exportPaper(const exam::PaperIdentity &paper, int subject)
     if (!blocks && blocks.kind() == FailureKind::Empty) {
         m_context.prompt.ask(
             QObject::tr("提示"), blocks.reason(), PromptDialog::Single, PromptDialog::Information);
+        return false;
+    }
+    if (blocks && written.kind() == FailureKind::Cancelled) {
+        const FailureText cancelled = failureText(written, QString());
+        m_context.prompt.ask(QObject::tr("提示"), cancelled.sentence, PromptDialog::Single, cancelled.icon);
         return false;
     }
     if (!blocks || !written) {

@@ -71,7 +71,7 @@ StoredPapersWindow::StoredPapersWindow(UiContext &context, QWidget *parent)
     m_average = makeFigure("papersAverage", this);
     m_notice = new QLabel(this);
     m_notice->setObjectName(QStringLiteral("papersNotice"));
-    m_notice->setStyleSheet(QStringLiteral("color: #c00000"));
+    m_notice->setProperty("tone", QStringLiteral("warning"));
 
     m_open = makeButton(tr("查阅"), "papersOpen", this);
     m_delete = makeButton(tr("删除"), "papersDelete", this);

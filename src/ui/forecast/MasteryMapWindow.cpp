@@ -74,7 +74,7 @@ MasteryMapWindow::MasteryMapWindow(UiContext &context, QWidget *parent)
     m_tree->header()->setStretchLastSection(false);
     m_tree->header()->setSectionResizeMode(Name, QHeaderView::Stretch);
     // Fixed widths: fitting the columns to their contents would measure every row of the map.
-    const int numberWidth = m_tree->fontMetrics().horizontalAdvance(QStringLiteral("掌握(考试日)")) + 16;
+    const int numberWidth = m_tree->fontMetrics().horizontalAdvance(tr("掌握(考试日)")) + 16;
     for (int column = Questions; column < ColumnCount; ++column) {
         m_tree->header()->setSectionResizeMode(column, QHeaderView::Fixed);
         m_tree->setColumnWidth(
@@ -120,9 +120,8 @@ void MasteryMapWindow::reload()
     }
     m_map = *map;
     const bool examAhead = m_map.examDate > m_context.clock.today();
-    m_summary->setText(
-        (examAhead ? tr("考试日 %1。").arg(m_map.examDate.toString(QStringLiteral("yyyy年M月d日")))
-                   : tr("没有设定考试日期，“考试日”按今天算。"))
+    m_summary->setText((examAhead ? tr("考试日 %1。").arg(m_map.examDate.toString(tr("yyyy年M月d日")))
+                                  : tr("没有设定考试日期，“考试日”按今天算。"))
         + tr("掌握 = 各题现在（或考试日）记得的机会的平均，没做过的题算 0；按考试日预计失分从多到少排列。"
              "选中考点或整部法规后练习，可多选。"));
     QList<QTreeWidgetItem *> laws;

@@ -76,8 +76,8 @@ public:
 
 QString groupTitle(const QString &name, qsizetype count, bool more)
 {
-    return more ? QStringLiteral("%1（前 %2 条）").arg(name).arg(count)
-                : QStringLiteral("%1（%2）").arg(name).arg(count);
+    return more ? BankSearchWindow::tr("%1（前 %2 条）").arg(name).arg(count)
+                : BankSearchWindow::tr("%1（%2）").arg(name).arg(count);
 }
 
 } // namespace

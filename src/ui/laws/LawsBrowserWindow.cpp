@@ -1,10 +1,12 @@
 #include "ui/laws/LawsBrowserWindow.h"
 
 #include "core/AppState.h"
+#include "core/CancelToken.h"
 #include "core/laws/BankSearch.h"
 #include "core/store/Database.h"
 #include "ui/laws/BankSearchWindow.h"
 #include "ui/shell/BackgroundWork.h"
+#include "ui/shell/FailureText.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
@@ -43,8 +45,10 @@ struct BrowserGeometry
 BrowserGeometry browserGeometry(bool compact)
 {
     if (compact)
-        return { QSize(760, 504), 425, 410, QString(19, QLatin1Char(' ')) + QStringLiteral("考 点 名 称") };
-    return { QSize(900, 599), 520, 554, QString(29, QLatin1Char(' ')) + QStringLiteral("考 点 名 称") };
+        return { QSize(760, 504), 425, 410,
+            QString(19, QLatin1Char(' ')) + LawsBrowserWindow::tr("考 点 名 称") };
+    return { QSize(900, 599), 520, 554,
+        QString(29, QLatin1Char(' ')) + LawsBrowserWindow::tr("考 点 名 称") };
 }
 
 QPushButton *rowButton(const QString &caption, const char *name, QWidget *parent)
@@ -424,9 +428,9 @@ void LawsBrowserWindow::searchBank()
     Result<SearchResult> found = Status::failure(QString());
     {
         WaitCursor wait;
-        const Status opened = runOffWindowThread(m_context.progress, m_context.db.path(),
-            [&found, &phrase](Database &db, const StageReport &stage) {
-                BankSearch search(db);
+        const Status opened = runCancellable(m_context.progress, m_context.db.path(),
+            [&found, &phrase](Database &db, const StageReport &stage, CancelToken &cancel) {
+                BankSearch search(db, &cancel);
                 if (!search.hasIndex())
                     stage(tr("正在建立全文检索索引，请稍候……"));
                 found = search.find(phrase);
@@ -435,7 +439,10 @@ void LawsBrowserWindow::searchBank()
             found = opened;
     }
     if (!found) {
-        showError(found.reason());
+        if (found.kind() == FailureKind::Cancelled)
+            notice(failureText(found.status(), QString()).sentence);
+        else
+            showError(found.reason());
         return;
     }
     if (found->articles.isEmpty() && found->questions.isEmpty()) {

@@ -1,6 +1,7 @@
 #include "ui/maintenance/BackupWindow.h"
 
 #include "core/AppState.h"
+#include "core/CancelToken.h"
 #include "core/log/Logging.h"
 #include "core/store/Database.h"
 #include "ui/shell/BackgroundWork.h"
@@ -151,16 +152,19 @@ void BackupWindow::restoreSelected()
     Status restored;
     {
         WaitCursor wait;
-        const Status opened = runOffWindowThread(m_context.progress, m_context.db.path(),
-            [this, &restored, &snapshot](Database &db, const StageReport &stage) {
+        const Status opened = runCancellable(m_context.progress, m_context.db.path(),
+            [this, &restored, &snapshot](Database &db, const StageReport &stage, CancelToken &cancel) {
                 stage(tr("正在恢复题库..."));
-                restored = m_store.restore(db, snapshot);
+                restored = m_store.restore(db, snapshot, &cancel);
             });
         if (!opened)
             restored = opened;
     }
     if (restored) {
         m_context.prompt.ask(tr("提示"), tr("恢复成功！"), PromptDialog::Single, PromptDialog::Information);
+    } else if (restored.kind() == FailureKind::Cancelled) {
+        const FailureText cancelled = failureText(restored, QString());
+        m_context.prompt.ask(tr("提示"), cancelled.sentence, PromptDialog::Single, cancelled.icon);
     } else {
         qCWarning(lcStore).noquote() << "restore failed:" << restored.logText();
         m_context.prompt.ask(tr("错误"), restored.reason(), PromptDialog::Single, PromptDialog::Error);

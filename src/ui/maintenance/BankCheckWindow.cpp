@@ -1,9 +1,11 @@
 #include "ui/maintenance/BankCheckWindow.h"
 
+#include "core/CancelToken.h"
 #include "core/log/Logging.h"
 #include "core/store/BankSnapshots.h"
 #include "core/store/Database.h"
 #include "ui/shell/BackgroundWork.h"
+#include "ui/shell/FailureText.h"
 #include "ui/shell/PromptDialog.h"
 #include "ui/shell/UiContext.h"
 #include "ui/shell/WaitCursor.h"
@@ -61,12 +63,15 @@ void BankCheckWindow::runCheck()
     const QString path = m_context.db.path();
     const Clock &clock = m_context.clock;
     BankCheckReport report;
-    const Status opened = runOffWindowThread(
-        m_context.progress, path, [&report, &path, &clock](Database &db, const StageReport &stage) {
+    const Status opened = runCancellable(m_context.progress, path,
+        [&report, &path, &clock](Database &db, const StageReport &stage, CancelToken &cancel) {
             BankSnapshots snapshots(path, clock);
-            report = checkBank(db, &snapshots, {}, [&stage](int percent, const QString &step) {
-                stage(QStringLiteral("%1  %2%").arg(step).arg(percent));
-            });
+            report = checkBank(
+                db, &snapshots, {},
+                [&stage](int percent, const QString &step) {
+                    stage(QStringLiteral("%1  %2%").arg(step).arg(percent));
+                },
+                &cancel);
         });
     if (!opened) {
         qCWarning(lcStore).noquote() << "bank check:" << opened.logText();
@@ -93,6 +98,10 @@ void BankCheckWindow::runCheck()
         break;
     case BankCheckReport::Outcome::Busy:
         m_summary->setText(tr("题库正被另一个程序使用。"));
+        break;
+    case BankCheckReport::Outcome::Cancelled:
+        m_summary->setText(
+            failureText(Status::failure(FailureKind::Cancelled, QString()), QString()).sentence);
         break;
     }
     m_text->setPlainText(m_report.text());

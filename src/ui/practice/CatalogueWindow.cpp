@@ -6,6 +6,7 @@
 #include "ui/practice/ReciteWindow.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/PromptDialog.h"
+#include "ui/shell/Theme.h"
 #include "ui/shell/UiContext.h"
 #include "ui/shell/WaitCursor.h"
 
@@ -92,6 +93,9 @@ void CatalogueWindow::buildLayout()
     ink.setColor(QPalette::Light, QColor(0x1f2d3d));
     ink.setColor(QPalette::Dark, QColor(0x9aa6b4));
     m_totals->setPalette(ink);
+    // The program's style sheet gives labels the night's light ink over the palette; a sheet of
+    // their own keeps the titles dark.
+    m_totals->setStyleSheet(QStringLiteral("QLabel { color: #1f2d3d; }"));
     m_totalQuestions = totalDisplay(QStringLiteral("totalQuestions"), m_totals);
     m_totalAnswers = totalDisplay(QStringLiteral("totalAnswers"), m_totals);
     m_totalWrong = totalDisplay(QStringLiteral("totalWrong"), m_totals);
@@ -167,7 +171,8 @@ void CatalogueWindow::applyLayout()
     const bool compact = m_context.state.compactLayout();
     const catalogue::Geometry g = catalogue::geometry(compact);
     setFixedSize(g.window);
-    m_background.load(m_context.state.appDir + catalogue::backgroundPath(compact));
+    m_background
+        = densePicture(m_context.state.appDir + catalogue::backgroundPath(compact), devicePixelRatioF());
     QFont gridFont = m_grid->font();
     gridFont.setPointSize(compact ? 11 : 12);
     m_grid->setFont(gridFont);

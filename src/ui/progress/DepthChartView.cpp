@@ -1,6 +1,7 @@
 #include "ui/progress/DepthChartView.h"
 
 #include <QAbstractBarSeries>
+#include <QBarSeries>
 #include <QBarSet>
 #include <QPainter>
 #include <QPieSeries>
@@ -137,50 +138,75 @@ void DepthChartView::drawForeground(QPainter *painter, const QRectF &rect)
     for (QAbstractSeries *series : chart()->series())
         if (auto *pie = qobject_cast<QPieSeries *>(series); pie && pie->isVisible())
             drawPieLabels(*painter, pie);
-    if (m_labels.isEmpty())
+    const QList<PlacedLabel> placed = placedValueLabels();
+    if (placed.isEmpty())
         return;
     painter->save();
-    QChart *c = chart();
-    painter->setFont(c->font());
-    const QFontMetricsF metrics(painter->font());
-    // Labels sit above the top face when the bars have depth.
-    double lift = 0;
-    if (m_depth && !m_labels.isEmpty()) {
-        auto *bars = qobject_cast<QAbstractBarSeries *>(m_labels.first().series);
-        const double width = bars ? bars->barWidth() : 0.5;
-        const QPointF a = c->mapToPosition(QPointF(0, 0), m_labels.first().series);
-        const QPointF b = c->mapToPosition(QPointF(width, 0), m_labels.first().series);
-        lift = depthFor(b.x() - a.x()) * Rise;
+    painter->setFont(chart()->font());
+    for (const PlacedLabel &label : placed) {
+        painter->setPen(label.colour);
+        painter->drawText(label.box, Qt::AlignCenter, label.text);
     }
-    QList<QRectF> placed;
+    painter->restore();
+}
+
+QList<DepthChartView::PlacedLabel> DepthChartView::placedValueLabels() const
+{
+    QList<PlacedLabel> placed;
+    if (m_labels.isEmpty())
+        return placed;
+    QChart *c = chart();
+    const QRectF plot = c->mapToScene(c->plotArea()).boundingRect();
+    const QFontMetricsF metrics(c->font());
+    // The width of a bar in pixels, and how far labels sit above the top face when bars have depth.
+    QAbstractSeries *first = m_labels.first().series;
+    auto *bars = qobject_cast<QAbstractBarSeries *>(first);
+    double barWidth = bars ? bars->barWidth() : 0.5;
+    if (auto *side = qobject_cast<QBarSeries *>(first); side && !side->barSets().isEmpty())
+        barWidth /= side->barSets().size();
+    barWidth = c->mapToPosition(QPointF(barWidth, 0), first).x() - c->mapToPosition(QPointF(0, 0), first).x();
+    const double lift = m_depth ? depthFor(barWidth) * Rise : 0;
+
+    QList<double> categories; // of each placed label
     for (const ValueLabel &label : m_labels) {
         const QPointF top = c->mapToScene(c->mapToPosition(label.top, label.series));
         const QPointF base = c->mapToScene(c->mapToPosition(QPointF(label.top.x(), 0), label.series));
         const QSizeF size(metrics.horizontalAdvance(label.text) + 2, metrics.height());
+        if (size.width() > plot.width() || size.height() > plot.height())
+            continue;
         QRectF box(QPointF(top.x() - size.width() / 2, 0), size);
-        const bool inside = label.inside && base.y() - top.y() >= size.height() + 2;
+        // Kept inside the plot at its sides.
+        box.moveLeft(qBound(plot.left(), box.left(), plot.right() - box.width()));
+        const bool inside
+            = label.inside && base.y() - top.y() >= size.height() + 2 && size.width() <= barWidth;
         if (inside) {
             box.moveTop(top.y() + 1);
         } else {
-            // Above the bar, and above any value already written there.
+            // Above the bar, above any value of the same bar already written there, never above
+            // the plot.
             box.moveBottom(top.y() - lift - 1);
             for (bool moved = true; moved;) {
                 moved = false;
-                for (const QRectF &other : placed)
-                    if (box.intersects(other)) {
-                        box.moveBottom(other.top() - 1);
+                for (qsizetype i = 0; i < placed.size(); ++i)
+                    if (categories.at(i) == label.top.x() && box.intersects(placed.at(i).box)) {
+                        box.moveBottom(placed.at(i).box.top() - 1);
                         moved = true;
                     }
             }
+            if (box.top() < plot.top())
+                box.moveTop(plot.top());
         }
-        placed << box;
+        const bool collides = std::any_of(placed.cbegin(), placed.cend(),
+            [&](const PlacedLabel &other) { return box.intersects(other.box); });
+        if (collides)
+            continue;
         const double behindTop
             = c->mapToScene(c->mapToPosition(QPointF(label.top.x(), label.behind), label.series)).y();
         const bool onBar = inside || (label.behind > label.top.y() && box.top() >= behindTop);
-        painter->setPen(onBar ? QColor(Qt::white) : label.colour);
-        painter->drawText(box, Qt::AlignCenter, label.text);
+        placed.append({ label.text, box, onBar ? label.insideColour : label.colour });
+        categories.append(label.top.x());
     }
-    painter->restore();
+    return placed;
 }
 
 void DepthChartView::drawBarFaces(QPainter &painter, QAbstractBarSeries *series, bool stacked)

@@ -19,9 +19,9 @@ class DepthChartView : public QChartView
 
 public:
     // A value written by the view itself, for bars whose label is not the height Qt Charts
-    // would print. Centred above the bar top; an inside label goes in white just under the top
-    // when the bar is tall enough, otherwise above it like the others. Labels never overlap:
-    // a later one moves up over an earlier one.
+    // would print or that Qt Charts would lay over a short bar. Centred above the bar top; an
+    // inside label goes just under the top when the bar is tall and wide enough, otherwise above
+    // it like the others.
     struct ValueLabel
     {
         QAbstractSeries *series = nullptr;
@@ -29,7 +29,16 @@ public:
         QString text;
         QColor colour; // when written above the bar, on white
         bool inside = false;
-        double behind = 0; // top of a bar standing behind this one: white there too
+        double behind = 0; // top of a bar standing behind this one: written in insideColour there too
+        QColor insideColour = Qt::white; // when written on a bar
+    };
+
+    // Where a value is written, in scene coordinates, and in which colour.
+    struct PlacedLabel
+    {
+        QString text;
+        QRectF box;
+        QColor colour;
     };
 
     explicit DepthChartView(QChart *chart, QWidget *parent = nullptr);
@@ -41,6 +50,11 @@ public:
     void setValueLabelsVisible(bool on);
     bool valueLabelsVisible() const { return m_labelsVisible; }
     const QList<ValueLabel> &valueLabels() const { return m_labels; }
+    // The values as they are drawn at the chart's present size: none overlaps another and all lie
+    // within the plot. A label that would cover a neighbouring bar's value is left out (every
+    // other one stays when the bars are narrow); a second value of the same bar goes above the
+    // first.
+    QList<PlacedLabel> placedValueLabels() const;
 
     // The largest pie, as a share of the plot area's shorter side; smaller when its labels need
     // the room.

@@ -112,7 +112,7 @@ ScoreChartPage::ScoreChartPage(ScoreChartKind kind, const ProgressChartData &dat
     }
     m_view = new DepthChartView(chart, this);
     m_view->setObjectName(QStringLiteral("chartView"));
-    m_view->setValueLabels(m_frequencyLabels);
+    m_view->setValueLabels(m_valueLabels);
     m_legend = new QLabel(this);
     m_legend->setObjectName(QStringLiteral("chartLegendPanel"));
     m_legend->setTextFormat(Qt::RichText);
@@ -127,6 +127,9 @@ ScoreChartPage::ScoreChartPage(ScoreChartKind kind, const ProgressChartData &dat
     white.setColor(QPalette::WindowText, Qt::black);
     setPalette(white);
     m_legend->setPalette(white);
+    // The program's style sheet would give the labels (the total under the pie) the night's
+    // light ink over the palette.
+    setStyleSheet(QStringLiteral("QLabel { color: black; }"));
     m_grid = new QGridLayout(this);
     m_grid->setContentsMargins(0, 0, 0, 0);
     m_grid->setSpacing(0);
@@ -207,7 +210,7 @@ QChart *ScoreChartPage::makeFrequencyChart(const ProgressChartData &data)
             labels.append({ bars, QPointF(double(i), double(value)), QString::number(value), WrongColour,
                 true, double(data.answers.value(i).value) });
     }
-    m_frequencyLabels = labels;
+    m_valueLabels = labels;
     connect(bars, &QStackedBarSeries::hovered, this, [this, data](bool on, int index) {
         setToolTip(on && index < data.answers.size()
                 ? plainToolTip(tr("%1\n已做题次：%2\n做错题次：%3")
@@ -258,10 +261,17 @@ QChart *ScoreChartPage::makeProgressChart(const ProgressChartData &data)
             set->append(k == i ? double(p.value) : 0.0);
         bars->append(set);
     }
-    bars->setLabelsVisible(true);
-    bars->setLabelsPosition(QAbstractBarSeries::LabelsInsideEnd);
     chart->addSeries(bars);
     addAxes(chart, labelsOf(data.progress), tr("章   节"), tr("进度(%)"), 100);
+    // Qt Charts would write the value inside the end of a short bar too, over its foot and the
+    // axis; the view writes it inside tall bars and above short ones.
+    for (qsizetype i = 0; i < count; ++i) {
+        const ChartPoint &p = data.progress.at(i);
+        DepthChartView::ValueLabel label { bars, QPointF(double(i), double(p.value)),
+            QString::number(p.value), QColor(Qt::black), true };
+        label.insideColour = labelColourOn(colourOf(p.colour));
+        m_valueLabels.append(label);
+    }
     if (auto *left = qobject_cast<QValueAxis *>(chart->axes(Qt::Vertical).value(0))) {
         left->setRange(0, 100);
         left->setTickCount(6);
@@ -294,12 +304,6 @@ void ScoreChartPage::setLabelsVisible(bool on)
 {
     m_style.labelsVisible = on;
     m_view->setValueLabelsVisible(on);
-    for (QAbstractSeries *series : chart()->series()) {
-        if (m_kind == ScoreChartKind::Frequency)
-            break; // the view writes these values itself
-        if (auto *bars = qobject_cast<QAbstractBarSeries *>(series))
-            bars->setLabelsVisible(on);
-    }
 }
 
 void ScoreChartPage::setQuestionTotal(qint64 total)

@@ -74,7 +74,7 @@ private:
     QList<std::pair<QColor, QString>> m_legendEntries;
     QLabel *m_totalCaption = nullptr;
     QLabel *m_totalValue = nullptr;
-    QList<DepthChartView::ValueLabel> m_frequencyLabels;
+    QList<DepthChartView::ValueLabel> m_valueLabels;
 };
 
 } // namespace vorlane::ui

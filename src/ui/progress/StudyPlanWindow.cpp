@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QValueAxis>
@@ -150,12 +151,29 @@ StudyPlanWindow::StudyPlanWindow(UiContext &context, QWidget *parent)
     m_forecast->setObjectName(QStringLiteral("planForecast"));
     charts->insertTab(0, m_forecast, tr("成绩预测"));
     charts->setCurrentIndex(0);
-    charts->setMinimumHeight(compact ? 170 : 210);
+    charts->setMinimumHeight(compact ? 150 : 210);
     auto *readinessLayout = new QVBoxLayout(readinessGroup);
-    readinessLayout->addWidget(m_readiness);
+    if (compact) {
+        // On an 800x600 screen the sentences get three lines and scroll past them, so that the
+        // window with its buttons stays on the screen.
+        auto *sentences = new QScrollArea(readinessGroup);
+        sentences->setObjectName(QStringLiteral("planReadinessScroll"));
+        sentences->setWidget(m_readiness);
+        sentences->setWidgetResizable(true);
+        sentences->setFrameShape(QFrame::NoFrame);
+        sentences->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        sentences->viewport()->setAutoFillBackground(false);
+        m_readiness->setAutoFillBackground(false);
+        sentences->setFixedHeight(3 * m_readiness->fontMetrics().lineSpacing() + 4);
+        readinessLayout->addWidget(sentences);
+    } else {
+        readinessLayout->addWidget(m_readiness);
+    }
     readinessLayout->addWidget(charts, 1);
 
     auto *layout = new QVBoxLayout(this);
+    if (compact)
+        layout->setSpacing(4);
     layout->addWidget(makeCountdown());
     layout->addLayout(dateRow);
     layout->addWidget(makeModeGroup());
@@ -176,12 +194,12 @@ QWidget *StudyPlanWindow::makeCountdown()
     m_daysUnit = new QLabel(tr("天"), box);
     m_daysUnit->setObjectName(QStringLiteral("planDaysUnit"));
     QFont captionFont = m_countdownCaption->font();
-    captionFont.setPointSize(18);
+    captionFont.setPointSize(m_context.state.compactLayout() ? 15 : 18);
     captionFont.setBold(true);
     m_countdownCaption->setFont(captionFont);
     m_daysUnit->setFont(captionFont);
     QFont digits = m_days->font();
-    digits.setPointSize(m_context.state.compactLayout() ? 32 : 40);
+    digits.setPointSize(m_context.state.compactLayout() ? 26 : 40);
     digits.setBold(true);
     m_days->setFont(digits);
     auto *layout = new QHBoxLayout(box);

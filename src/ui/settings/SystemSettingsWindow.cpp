@@ -82,7 +82,7 @@ void SystemSettingsWindow::buildMusicFace()
     m_tunes->setObjectName(QStringLiteral("tuneList"));
     m_tunes->setGeometry(240, TitleHeight + 12, 108, 26);
     for (int n = 1; n <= 6; ++n)
-        m_tunes->addItem(QStringLiteral("乐曲%1").arg(n, 2, 10, QLatin1Char('0')));
+        m_tunes->addItem(tr("乐曲%1").arg(n, 2, 10, QLatin1Char('0')));
     m_tunes->model()->sort(0);
     m_tunes->setPlaceholderText(tr("请选择"));
     m_tunes->setCurrentIndex(-1);

@@ -1,6 +1,7 @@
 #include "ui/settings/UpgradeWindow.h"
 
 #include "core/AppState.h"
+#include "core/CancelToken.h"
 #include "core/Clock.h"
 #include "core/settings/BankUpgrade.h"
 #include "core/store/Database.h"
@@ -136,11 +137,11 @@ void UpgradeWindow::startUpgrade()
         WaitCursor wait;
         // The snapshot and the merge take seconds on a large bank: on a connection of their own,
         // so that the windows keep painting meanwhile.
-        const Status opened = runOffWindowThread(m_context.progress, m_context.db.path(),
-            [&report, &file, &clock, working](Database &db, const StageReport &stage) {
+        const Status opened = runCancellable(m_context.progress, m_context.db.path(),
+            [&report, &file, &clock, working](Database &db, const StageReport &stage, CancelToken &cancel) {
                 if (working)
                     stage(tr("正在升级题库，请等待..."));
-                report = settings::BankUpgrade(db, clock).apply(file);
+                report = settings::BankUpgrade(db, clock).apply(file, &cancel);
             });
         if (!opened) {
             report.caption = tr("错误");

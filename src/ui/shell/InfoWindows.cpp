@@ -1,5 +1,7 @@
 #include "ui/shell/InfoWindows.h"
 
+#include "ui/shell/Theme.h"
+
 #include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -18,7 +20,7 @@ QLabel *pictureLabel(const QString &file, const char *name, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(QLatin1String(name));
-    label->setPixmap(QPixmap(file));
+    label->setPixmap(densePicture(file, parent->devicePixelRatioF()));
     return label;
 }
 

@@ -20,6 +20,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <exception>
@@ -52,6 +54,7 @@ QPushButton[role="subjectItem"][exam="true"] { border-color: #8c3322;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #c95a43, stop:1 #a83e2a); }
 QPushButton[role="subjectItem"][exam="true"]:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #d86a52, stop:1 #b8452f); }
 QPushButton[role="toolItem"] { font-size: 14px; min-height: 26px; text-align: left; padding-left: 12px; }
+QPushButton[role="toolItem"][dense="true"] { min-height: 24px; }
 QPushButton[role="subjectItem"]:focus, QPushButton[role="toolItem"]:focus, QPushButton#menu_quit:focus {
     border: 2px solid #d9a441; }
 QPushButton#menu_quit { color: #ffffff; font-size: 15px; min-width: 76px; min-height: 28px; border-radius: 14px;
@@ -96,7 +99,8 @@ MenuWindow::MenuWindow(UiContext &context, CommandDispatcher &dispatcher, QWidge
     setStyleSheet(QString::fromUtf8(MenuStyle));
     m_background = QPixmap(m_context.state.appDir + QStringLiteral("pic/menu_background.jpg"));
     m_logo = QPixmap(m_context.state.appDir + QStringLiteral("pic/menu_logo.png"));
-    m_banner = QPixmap(m_context.state.appDir + QStringLiteral("pic/menu_banner.png"));
+    m_banner
+        = densePicture(m_context.state.appDir + QStringLiteral("pic/menu_banner.png"), devicePixelRatioF());
 
     auto *root = new QVBoxLayout(this);
     // The screen decides the menu's size, not its contents: a minimum taken while the items
@@ -135,7 +139,8 @@ MenuWindow::MenuWindow(UiContext &context, CommandDispatcher &dispatcher, QWidge
     quit->setProperty("role", QVariant());
     headerRow->addWidget(quit, 0, Qt::AlignVCenter);
     root->addWidget(header);
-    root->addSpacing(16);
+    m_bannerGap = new QSpacerItem(0, 16, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    root->addSpacerItem(m_bannerGap);
 
     auto *body = new QHBoxLayout;
     body->setSpacing(22);
@@ -148,6 +153,7 @@ MenuWindow::MenuWindow(UiContext &context, CommandDispatcher &dispatcher, QWidge
     subjects->addStretch();
     body->addLayout(subjects, 1);
     auto *tools = new QVBoxLayout;
+    m_toolsColumn = tools;
     tools->setSpacing(10);
     tools->addWidget(styledLabel(tr("学习工具"), "sectionTitle", this));
     body->addLayout(tools);
@@ -526,6 +532,32 @@ void MenuWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     layoutSubjects();
+    layoutTools();
+}
+
+void MenuWindow::layoutTools()
+{
+    // Nine rows of tools at their ease need about 700 pixels of height; on a shorter screen
+    // (800x600) the groups draw their margins and rows closer, where the layout would otherwise
+    // squeeze the buttons over one another.
+    const bool dense = height() < 700;
+    if (m_toolsLaidOut && dense == m_denseTools)
+        return;
+    m_toolsLaidOut = true;
+    m_denseTools = dense;
+    m_bannerGap->changeSize(0, dense ? 8 : 16, QSizePolicy::Minimum, QSizePolicy::Fixed);
+    m_toolsColumn->setSpacing(dense ? 6 : 10);
+    for (QWidget *group : std::as_const(m_toolGroups)) {
+        auto *column = static_cast<QVBoxLayout *>(group->layout());
+        column->setContentsMargins(12, dense ? 5 : 8, 12, dense ? 6 : 10);
+        column->setSpacing(dense ? 3 : 6);
+        for (QPushButton *button : group->findChildren<QPushButton *>()) {
+            button->setProperty("dense", dense);
+            button->style()->unpolish(button);
+            button->style()->polish(button);
+        }
+    }
+    layout()->invalidate();
 }
 
 } // namespace vorlane::ui

@@ -9,6 +9,8 @@
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QSpacerItem;
+class QVBoxLayout;
 
 namespace vorlane::ui {
 
@@ -69,6 +71,7 @@ private:
     void buildSubjects();
     void buildTools();
     void layoutSubjects();
+    void layoutTools();
     void focusFirstItem();
 
     UiContext &m_context;
@@ -84,6 +87,10 @@ private:
     QList<QGridLayout *> m_toolGrids;
     QGridLayout *m_subjectGrid = nullptr;
     int m_subjectColumns = 0;
+    QVBoxLayout *m_toolsColumn = nullptr;
+    QSpacerItem *m_bannerGap = nullptr;
+    bool m_denseTools = false;
+    bool m_toolsLaidOut = false;
     bool m_shownOnce = false;
     bool m_paintReported = false;
     bool m_quitting = false;

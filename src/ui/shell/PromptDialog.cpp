@@ -1,5 +1,6 @@
 #include "ui/shell/PromptDialog.h"
 
+#include "core/CancelToken.h"
 #include "core/install/ResourceFolder.h"
 #include "ui/shell/ModalRunner.h"
 #include "ui/shell/Theme.h"
@@ -20,8 +21,9 @@ namespace {
 // PREFIX/share/vorlane/pic, and nothing beside /usr/bin/vorlane.
 QPixmap shippedPicture(const char *name)
 {
-    return QPixmap(resourceFolderFor(QCoreApplication::applicationDirPath()) + QStringLiteral("pic/")
-        + QLatin1String(name));
+    return densePicture(resourceFolderFor(QCoreApplication::applicationDirPath()) + QStringLiteral("pic/")
+            + QLatin1String(name),
+        qApp->devicePixelRatio());
 }
 
 constexpr int TitleBarHeight = 25;
@@ -229,13 +231,21 @@ ProgressWindow::ProgressWindow(QWidget *parent, const ModalRunner *runner)
     font.setBold(true);
     m_label->setFont(font);
     m_label->setGeometry(16, 22, width() - 24, 22);
+    m_cancel = new QPushButton(tr("取消"), this);
+    m_cancel->setObjectName(QStringLiteral("progressCancel"));
+    m_cancel->setGeometry(width() - 84, 18, 68, 28);
+    m_cancel->setCursor(Qt::ArrowCursor);
+    m_cancel->setAutoDefault(false);
+    m_cancel->hide();
+    connect(m_cancel, &QPushButton::clicked, this, &ProgressWindow::cancelPressed);
     setStyleSheet(QStringLiteral("QFrame#progressBevel { background: #fbf8f1; border: 2px solid #2f5d8a; }"
                                  "QLabel#progressLabel { color: #800000; background: transparent; }"));
 }
 
 void ProgressWindow::showStage(const QString &text)
 {
-    m_label->setText(text);
+    // Stages still on their way once a cancel is asked must not hide that it was.
+    m_label->setText(m_token && m_token->cancelRequested() ? tr("正在取消...") : text);
     QWidget *const user = m_runner ? m_runner->current() : nullptr;
     if (user && user != parentWidget()) {
         if (!m_away)
@@ -259,6 +269,36 @@ void ProgressWindow::setVisible(bool visible)
         m_away = false;
         setParent(m_home, windowFlags());
     }
+}
+
+void ProgressWindow::offerCancel(CancelToken &token)
+{
+    m_token = &token;
+    m_label->setFixedWidth(width() - 24 - 76);
+    m_cancel->setEnabled(!token.committing() && !token.cancelRequested());
+    m_cancel->show();
+}
+
+void ProgressWindow::withdrawCancel()
+{
+    m_token = nullptr;
+    m_cancel->hide();
+    m_label->setFixedWidth(width() - 24);
+}
+
+void ProgressWindow::commitBegun()
+{
+    m_cancel->setEnabled(false);
+}
+
+void ProgressWindow::cancelPressed()
+{
+    if (!m_token)
+        return;
+    m_cancel->setEnabled(false);
+    // Refused once the commit has begun: the job then runs to its end.
+    if (m_token->cancel())
+        m_label->setText(tr("正在取消..."));
 }
 
 QString ProgressWindow::stageText() const

@@ -11,6 +11,10 @@
 class QLabel;
 class QPushButton;
 
+namespace vorlane {
+class CancelToken;
+}
+
 namespace vorlane::ui {
 
 class ModalRunner;
@@ -108,11 +112,22 @@ public:
     void showStage(const QString &text);
     QString stageText() const;
 
+    // A 取消 button while a job that can be cancelled runs: pressing it asks the token to stop.
+    // It is disabled once the job has begun its commit (commitBegun) or the cancel is asked.
+    void offerCancel(CancelToken &token);
+    void withdrawCancel();
+    void commitBegun();
+    QPushButton *cancelButton() const { return m_cancel; }
+
     // Hiding also takes the window back to its own owner: the one it stood over may be about to go.
     void setVisible(bool visible) override;
 
 private:
+    void cancelPressed();
+
     QLabel *m_label = nullptr;
+    QPushButton *m_cancel = nullptr;
+    CancelToken *m_token = nullptr;
     const ModalRunner *m_runner = nullptr;
     QPointer<QWidget> m_home;
     bool m_away = false;

@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QPalette>
+#include <QPixmap>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -60,6 +61,7 @@ QScrollBar::handle:vertical { background: $handle; border-radius: 5px; min-heigh
 QScrollBar:horizontal { background: $scroll; height: 12px; margin: 0; }
 QScrollBar::handle:horizontal { background: $handle; border-radius: 5px; min-width: 24px; margin: 1px; }
 QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }
+QLabel[tone="warning"] { color: $warning; }
 )";
 
 // The reading text of every window that shows a question, its answer or its explanation,
@@ -72,6 +74,7 @@ QHash<QString, QString> dayColours()
 {
     return {
         { QStringLiteral("paper"), QStringLiteral("#f6f3ec") },
+        { QStringLiteral("warning"), QStringLiteral("#c00000") },
         { QStringLiteral("ink"), QStringLiteral("#1f2d3d") },
         { QStringLiteral("tip"), QStringLiteral("#fffdf6") },
         { QStringLiteral("base"), QStringLiteral("#ffffff") },
@@ -102,6 +105,8 @@ QHash<QString, QString> nightColours()
 {
     return {
         { QStringLiteral("paper"), QStringLiteral("#1f2329") },
+        // The day's dark red is too dim on the night's ground.
+        { QStringLiteral("warning"), QStringLiteral("#ff8a7a") },
         { QStringLiteral("ink"), QStringLiteral("#d8dde3") },
         { QStringLiteral("tip"), QStringLiteral("#2a2f36") },
         { QStringLiteral("base"), QStringLiteral("#272b31") },
@@ -228,6 +233,17 @@ QFont enlargedFont(const QFont &font, int steps)
     else if (font.pointSizeF() > 0)
         larger.setPointSizeF(font.pointSizeF() + steps);
     return larger;
+}
+
+QPixmap densePicture(const QString &file, qreal ratio)
+{
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    QPixmap sharp;
+    if (ratio > 1 && dot > 0 && sharp.load(file.left(dot) + QStringLiteral("@2x") + file.mid(dot))) {
+        sharp.setDevicePixelRatio(2);
+        return sharp;
+    }
+    return QPixmap(file);
 }
 
 } // namespace vorlane::ui

@@ -4,6 +4,8 @@
 
 class QApplication;
 class QFont;
+class QPixmap;
+class QString;
 class QWidget;
 
 namespace vorlane::ui {
@@ -23,6 +25,11 @@ bool nightThemeActive();
 // A font made larger by `steps` pixels (or points), whichever way the font is sized: a font the
 // theme sets by pixels has no point size (-1), so adding to pointSize() would make it tiny.
 QFont enlargedFont(const QFont &font, int steps);
+
+// A shipped picture for a screen of the given device pixel ratio: on a dense screen its drawing
+// of twice the size (name@2x.png, made beside it by the artwork tool) where there is one, so that
+// it is not blown up and blurred; the picture itself otherwise.
+QPixmap densePicture(const QString &file, qreal ratio);
 
 namespace theme {
 // Colours that painted widgets share with the day style sheet.

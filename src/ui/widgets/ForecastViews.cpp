@@ -129,7 +129,7 @@ QString SubjectForecastView::forecastsText(Database &db, const QDate &today, con
             = Subject::fromNumber(number, titles ? titles->value(number) : QString()).fullName();
         lines << forecast->text(name);
         if (forecast->enough)
-            priors << name + QStringLiteral("：") + forecast->prior.text();
+            priors << tr("%1：%2").arg(name, forecast->prior.text());
     }
     if (lines.isEmpty())
         lines << tr("题库里还没有可以抽题的题目。");
