@@ -45,8 +45,8 @@ void ForecastCalibration::writeWhatTheProgramKnows(const CandidateView &candidat
 {
     Transaction writing(*m_db);
     m_db->execScript(QStringLiteral("DELETE FROM tab_memory; DELETE FROM tab_history;"));
-    Statement memory = m_db->prepare(
-        QStringLiteral("INSERT INTO tab_memory (A1, S, D, last, reviews, lapses, due) VALUES (?1,?2,?3,?4,?5,?6,?7)"));
+    Statement memory = m_db->prepare(QStringLiteral(
+        "INSERT INTO tab_memory (A1, S, D, last, reviews, lapses, due) VALUES (?1,?2,?3,?4,?5,?6,?7)"));
     Statement history = m_db->prepare(QStringLiteral(
         "INSERT INTO tab_history (A1, at, correct, place, rating) VALUES (?1, ?2, ?3, 'practice', ?4)"));
     const QString at = study::dayText(today - 1) + QStringLiteral("T09:00:00");

@@ -32,7 +32,8 @@ public:
         double brier = 0; // of the pass chance against passing one paper
     };
 
-    static Result<std::unique_ptr<ForecastCalibration>> open(const QString &bankPath, const SimulatedBank &bank);
+    static Result<std::unique_ptr<ForecastCalibration>> open(
+        const QString &bankPath, const SimulatedBank &bank);
     ~ForecastCalibration();
 
     // Begins a strategy's run of so many days.
