@@ -8,6 +8,7 @@
 #include "core/forecast/PaperDiagnosis.h"
 #include "core/forecast/ScoreDistribution.h"
 #include "core/study/MemoryModel.h"
+#include "core/study/TodayReview.h"
 
 #include <QRandomGenerator>
 
@@ -359,6 +360,57 @@ TEST(MasteryMap, AggregatesDistinctQuestionsWeakestFirst)
         bank.db(), { QStringLiteral("1100020001"), QStringLiteral("1100010002") }, 500);
     ASSERT_TRUE(ids.ok());
     EXPECT_EQ(*ids, (QStringList { QStringLiteral("C"), QStringLiteral("D"), QStringLiteral("A") }));
+}
+
+// The map counts the pools' sizes itself as it reads the bank; its weights must be those the
+// day's list reads from the type index, whatever the case of the chapter, its script, or a
+// voided question in the pool. Ids outside ASCII find their memory state too.
+TEST(MasteryMap, WeightsAndStatesMatchWhatTheDayListReads)
+{
+    ForecastBank bank;
+    struct Question
+    {
+        const char *id;
+        int type;
+        const char *chapter;
+        int flag;
+    };
+    const Question questions[] = {
+        { "题一", 61, "100101", 0 }, { "q2", 61, "100102", 0 },
+        { "q3", 61, "100102", 1 }, // voided: in the pool's size, not in the map
+        { "q4", 66, "100101", 0 }, { "q5", 66, "10a101", 0 }, { "q6", 66, "10A101", 0 },
+        { "q7", 61, "第一章", 0 }, // no paper draws it
+    };
+    for (const Question &q : questions) {
+        const QString id = QString::fromUtf8(q.id);
+        bank.addQuestion(id, q.type, QString::fromUtf8(q.chapter), QStringLiteral("A"), q.flag);
+        bank.exec(QStringLiteral("UPDATE tab_answ SET K3='1100010001' WHERE A1=?1"), { id });
+    }
+    // More single-choice questions than a paper draws, so a pool's size moves its weight.
+    bank.addQuestions(70, 61, QStringLiteral("100102"));
+    bank.answer(QStringLiteral("题一"), 50.0, 3, true);
+    bank.answer(QStringLiteral("q5"), 5.0, 3, true);
+
+    const Result<MasteryMap> map = buildMasteryMap(bank.db(), Day);
+    ASSERT_TRUE(map.ok()) << map.reason().toStdString();
+    const Result<study::PoolWeights> weights = study::readPoolWeights(bank.db());
+    ASSERT_TRUE(weights.ok());
+    double expected = 0;
+    for (const Question &q : questions)
+        if (!q.flag)
+            expected += weights->byPool.value(study::PoolWeights::key(q.type, QString::fromUtf8(q.chapter)));
+    ASSERT_GT(expected, 0);
+    const LawMastery &contract
+        = map->laws.at(0).id == QStringLiteral("110001") ? map->laws.at(0) : map->laws.at(1);
+    ASSERT_FALSE(contract.points.isEmpty());
+    const ExamPointMastery &point = contract.points.at(0).key == QStringLiteral("1100010001")
+        ? contract.points.at(0)
+        : contract.points.at(1);
+    EXPECT_EQ(point.figures.questions, 6);
+    EXPECT_NEAR(point.figures.weight, expected, 1e-12);
+    EXPECT_EQ(point.figures.answered, 2);
+    EXPECT_NEAR(point.figures.recallNow, recall(50, 3) + recall(5, 3), 1e-12);
+    EXPECT_TRUE(point.questionIds.contains(QStringLiteral("题一")));
 }
 
 // Points lost by section, chapter, law and exam point; a question counts once per law and point.

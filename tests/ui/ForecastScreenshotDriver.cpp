@@ -6,8 +6,10 @@
 #include "ui/forecast/MasteryMapWindow.h"
 #include "ui/forecast/PaperDiagnosisWindow.h"
 #include "ui/progress/StudyPlanWindow.h"
+#include "ui/widgets/ForecastViews.h"
 
 #include <QRandomGenerator>
+#include <QSemaphore>
 #include <QTabWidget>
 #include <QTreeWidget>
 
@@ -79,7 +81,18 @@ private slots:
         }
         {
             ui::StudyPlanWindow plan(*f.context);
-            s.shoot(plan, QStringLiteral("plan"));
+            // Held back once, to see the window while its forecast is being worked out.
+            auto *view = plan.findChild<ui::SubjectForecastView *>(QStringLiteral("planForecast"));
+            QSemaphore gate;
+            const ui::SubjectForecastView::Work real = view->work();
+            view->setWork([&](Database &db, const QDate &today, const std::atomic_bool &stop) {
+                gate.tryAcquire(1, 10000);
+                return real(db, today, stop);
+            });
+            s.shoot(plan, QStringLiteral("plan-computing"));
+            gate.release();
+            QTRY_VERIFY(!view->computing());
+            shoot(QStringLiteral("plan"));
         }
         QVERIFY2(s.tooLarge.isEmpty(), qPrintable(s.tooLarge.join(QStringLiteral("; "))));
     }

@@ -10,9 +10,11 @@
 #include "ui/widgets/ForecastViews.h"
 
 #include <QLabel>
+#include <QSemaphore>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QThread>
 #include <QTreeWidget>
 
 using namespace vorlane;
@@ -143,20 +145,65 @@ private slots:
         const QString text = window.findChild<CalibrationView *>(QStringLiteral("papersCalibration"))->text();
         QVERIFY2(text.contains(QStringLiteral("2 张已评分试卷")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral("平均误差 8.0 分")), qPrintable(text)); // |26−30| and |20−32|
+        auto *forecast = window.findChild<SubjectForecastView *>(QStringLiteral("papersForecast"));
+        QVERIFY(!forecast->computing()); // not before its tab is shown
         tabs->setCurrentIndex(1);
-        const QString forecast
-            = window.findChild<SubjectForecastView *>(QStringLiteral("papersForecast"))->text();
-        QVERIFY2(forecast.contains(QStringLiteral("今天考预计")), qPrintable(forecast));
+        QTRY_VERIFY2(forecast->text().contains(QStringLiteral("今天考预计")), qPrintable(forecast->text()));
     }
 
-    void studyPlanShowsTheForecast()
+    // The window is up and painted while the forecast is worked out on its own thread and
+    // connection; the figures follow when it is done.
+    void studyPlanShowsTheForecastWhenItArrives()
     {
         ForecastUiBank bank;
         StudyPlanWindow window(bank.context);
+        auto *view = window.findChild<SubjectForecastView *>(QStringLiteral("planForecast"));
+        QVERIFY(view);
+        QSemaphore gate;
+        QAtomicInt workerThreads;
+        const SubjectForecastView::Work real = view->work();
+        view->setWork([&](Database &db, const QDate &today, const std::atomic_bool &stop) {
+            workerThreads.storeRelaxed(QThread::currentThread() != qApp->thread());
+            gate.tryAcquire(1, 10000); // a forecast on the window thread would stall here
+            return real(db, today, stop);
+        });
         window.show();
-        const QString text = window.findChild<SubjectForecastView *>(QStringLiteral("planForecast"))->text();
-        QVERIFY2(text.contains(QStringLiteral("考试日若不再复习")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("及格（24 分）把握")), qPrintable(text));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(view->text(), QStringLiteral("正在计算…"));
+        QVERIFY(view->computing());
+        gate.release();
+        QTRY_VERIFY2(view->text().contains(QStringLiteral("考试日若不再复习")), qPrintable(view->text()));
+        QVERIFY2(view->text().contains(QStringLiteral("及格（24 分）把握")), qPrintable(view->text()));
+        QCOMPARE(workerThreads.loadRelaxed(), 1);
+        QVERIFY(!view->computing());
+    }
+
+    // Closed while the forecast still runs: the window goes at once (the work stops between
+    // subjects), and a restarted forecast's text is the only one shown.
+    void forecastStopsWithItsWindowAndAStaleOneIsDropped()
+    {
+        ForecastUiBank bank;
+        QAtomicInt calls;
+        auto slowUntilStopped = [&](Database &, const QDate &, const std::atomic_bool &stop) {
+            const int call = calls.fetchAndAddRelaxed(1) + 1;
+            if (call == 1)
+                while (!stop)
+                    QThread::msleep(5);
+            return QStringLiteral("第 %1 次").arg(call);
+        };
+        {
+            StudyPlanWindow window(bank.context);
+            auto *view = window.findChild<SubjectForecastView *>(QStringLiteral("planForecast"));
+            view->setWork(slowUntilStopped);
+            window.show();
+            QTRY_COMPARE(calls.loadRelaxed(), 1);
+            view->reload(); // stops the first run, which never returns on its own
+            QTRY_COMPARE(view->text(), QStringLiteral("第 2 次"));
+            calls.storeRelaxed(0);
+            view->reload();
+            QTRY_COMPARE(calls.loadRelaxed(), 1);
+        } // destroyed while the third run waits for its stop
+        QCOMPARE(calls.loadRelaxed(), 1);
     }
 };
 

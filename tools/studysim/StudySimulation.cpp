@@ -44,7 +44,7 @@ double guessRate(const SimQuestion &q)
 // One simulated candidate: the true memory (a model with perturbed parameters and a difficulty
 // of its own per question) and what the program knows of it (the default model and the
 // ratings alone).
-class Candidate
+class Candidate : public CandidateView
 {
 public:
     Candidate(const SimulatedBank &bank, int index, const SimulationOptions &options)
@@ -61,16 +61,18 @@ public:
         m_true.assign(n, {});
         m_trueLast.assign(n, 0);
         m_known.assign(n, {});
+        m_firstRight.assign(n, false);
         m_wrongScore.assign(n, 0);
         m_lastAnswered.assign(n, 0);
     }
 
     bool seen(int q) const { return m_known[size_t(q)].reviews > 0; }
-    const StoredMemory &known(int q) const { return m_known[size_t(q)]; }
+    const StoredMemory &known(int q) const override { return m_known[size_t(q)]; }
+    bool firstRight(int q) const override { return m_firstRight[size_t(q)]; }
     int wrongScore(int q) const { return m_wrongScore[size_t(q)]; }
     qint64 lastAnswered(int q) const { return m_lastAnswered[size_t(q)]; }
 
-    double trueRecall(int q, qint64 day) const
+    double trueRecall(int q, qint64 day) const override
     {
         if (!seen(q))
             return guessRate(m_bank.questions[size_t(q)]);
@@ -84,6 +86,8 @@ public:
         const Rating rating = study::ratingFor(right);
         const size_t i = size_t(q);
         const bool first = !seen(q);
+        if (first)
+            m_firstRight[i] = right;
         m_true[i] = m_truth.review(m_true[i], double(day - m_trueLast[i]), rating);
         if (first)
             m_true[i].difficulty = std::clamp(m_true[i].difficulty + m_offset[i], 1.0, 10.0);
@@ -120,6 +124,7 @@ private:
     std::vector<MemoryState> m_true;
     std::vector<qint64> m_trueLast;
     std::vector<StoredMemory> m_known;
+    std::vector<bool> m_firstRight;
     std::vector<int> m_wrongScore;
     std::vector<qint64> m_lastAnswered;
 };
@@ -231,13 +236,15 @@ Result<SimulatedBank> loadBank(const QString &path, int questions, quint32 seed)
         if (!weights)
             return weights.status();
         bank.weights = *weights;
-        Statement rows = db.prepare(QStringLiteral("SELECT A13, A10, coalesce(A2_1,4) FROM tab_answ WHERE "
-                                                   "coalesce(F1,0)<>1 ORDER BY A10, A13, xx, A1"));
+        Statement rows
+            = db.prepare(QStringLiteral("SELECT A13, A10, coalesce(A2_1,4), A1 FROM tab_answ WHERE "
+                                        "coalesce(F1,0)<>1 ORDER BY A10, A13, xx, A1"));
         while (rows.next()) {
             SimQuestion q;
             q.type = int(rows.integer(0));
             q.chapter = rows.text(1);
             q.options = int(rows.integer(2));
+            q.id = rows.text(3);
             q.weight = bank.weights.weightOf(q.type, q.chapter);
             bank.questions.push_back(q);
         }
@@ -302,6 +309,8 @@ Outcome simulate(const SimulatedBank &bank, Strategy strategy, const SimulationO
             }
             for (int q : day)
                 candidate.answer(q, today);
+            if (options.afterDay)
+                options.afterDay(index, candidate, int(today + 1 - FirstDay), today + 1);
         }
         // The same papers for every strategy: their draw depends on the candidate alone.
         std::mt19937 draw(options.seed + 31u * quint32(index) + 5u);

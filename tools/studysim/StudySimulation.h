@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 namespace vorlane::sim {
@@ -21,6 +22,7 @@ QString strategyName(Strategy strategy);
 
 struct SimQuestion
 {
+    QString id;
     int type = 0;
     QString chapter;
     int options = 4;
@@ -48,6 +50,17 @@ struct SimulatedBank
 // file so that the draw-table weights are the kept pools'.
 Result<SimulatedBank> loadBank(const QString &path, int questions, quint32 seed);
 
+// What a measure taken beside the score sees of a candidate after a day's study: what the
+// program knows (its model's states, the first answers) and the truth.
+class CandidateView
+{
+public:
+    virtual ~CandidateView() = default;
+    virtual const study::StoredMemory &known(int q) const = 0; // reviews 0: never answered
+    virtual bool firstRight(int q) const = 0;
+    virtual double trueRecall(int q, qint64 day) const = 0;
+};
+
 struct SimulationOptions
 {
     int days = 60;
@@ -55,6 +68,8 @@ struct SimulationOptions
     int candidates = 5;
     int papers = 200;
     quint32 seed = 20261213;
+    // Called after each day's study: the candidate, the days studied so far, the next day.
+    std::function<void(int candidate, const CandidateView &view, int daysStudied, qint64 nextDay)> afterDay;
 };
 
 struct Outcome

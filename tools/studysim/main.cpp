@@ -5,9 +5,13 @@
 //   vorlane_studysim [--questions 2000] [--days 60] [--per-day 80] [--candidates 5] [--papers 200]
 //                    [--ablation]
 //
-// Prints one line per strategy:
-//   strategy=<name> expected_score=<x> pass_rate=<y> unseen=<z>
+// Prints one line per strategy, and one of how the exam forecast fared for its candidates
+// (mean absolute error against the true expected score, as a share of the full score, after a
+// quarter, half, three quarters of the days and on the exam day; docs/forecast.md):
+//   strategy=<name> expected_score=<x> pass_rate=<y> unseen=<z> forecast_error=<e>%
+//   forecast strategy=<name> error_by_day=<day>:<e>%,… paper_error=<p>% brier=<b>
 
+#include "ForecastCalibration.h"
 #include "StudySimulation.h"
 
 #include "demobank/DemoBank.h"
@@ -60,13 +64,34 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "cannot read the bank: %s\n", qPrintable(bank.reason()));
         return 2;
     }
+    auto calibration = sim::ForecastCalibration::open(path, *bank);
+    if (!calibration) {
+        std::fprintf(stderr, "cannot open the bank for the forecast: %s\n", qPrintable(calibration.reason()));
+        return 2;
+    }
+    options.afterDay = [&](int, const sim::CandidateView &view, int daysStudied, qint64 nextDay) {
+        (*calibration)->afterDay(view, daysStudied, nextDay);
+    };
     QList<sim::Strategy> strategies { sim::Strategy::Chapter, sim::Strategy::Fsrs, sim::Strategy::Exam };
     if (parser.isSet(ablation))
         strategies << sim::Strategy::ExamUnweighted;
     for (const sim::Strategy strategy : std::as_const(strategies)) {
+        (*calibration)->reset(options.days);
         const sim::Outcome outcome = sim::simulate(*bank, strategy, options);
-        std::printf("strategy=%s expected_score=%.2f pass_rate=%.3f unseen=%.3f\n",
-            qPrintable(sim::strategyName(strategy)), outcome.expectedScore, outcome.passRate, outcome.unseen);
+        const std::vector<sim::ForecastCalibration::Check> checks = (*calibration)->checks();
+        const sim::ForecastCalibration::Check examDay
+            = checks.empty() ? sim::ForecastCalibration::Check() : checks.back();
+        std::printf("strategy=%s expected_score=%.2f pass_rate=%.3f unseen=%.3f forecast_error=%.2f%%\n",
+            qPrintable(sim::strategyName(strategy)), outcome.expectedScore, outcome.passRate, outcome.unseen,
+            100 * examDay.error);
+        QStringList byDay;
+        for (const sim::ForecastCalibration::Check &check : checks)
+            byDay << (check.forecasts
+                    ? QStringLiteral("%1:%2%").arg(check.day).arg(100 * check.error, 0, 'f', 2)
+                    : QStringLiteral("%1:-").arg(check.day));
+        std::printf("forecast strategy=%s error_by_day=%s paper_error=%.2f%% brier=%.3f candidates=%d\n",
+            qPrintable(sim::strategyName(strategy)), qPrintable(byDay.join(QLatin1Char(','))),
+            100 * examDay.paperError, examDay.brier, examDay.forecasts);
         std::fflush(stdout);
     }
     return 0;

@@ -13,6 +13,7 @@
 #include <sqlcipher/sqlite3.h>
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 namespace vorlane::study {
@@ -224,20 +225,12 @@ qint64 poolSize(Database &db, int type, const QString &prefix)
     return size;
 }
 
-} // namespace
+using PoolSizeOf = std::function<qint64(int type, const QString &prefix)>;
 
-Result<PoolWeights> readPoolWeights(Database &db)
+Result<PoolWeights> weighPools(Database &db, const PoolSizeOf &sizeOf)
 {
     PoolWeights weights;
     try {
-        QHash<QString, qint64> poolSizes;
-        const auto sizeOf = [&](int type, const QString &prefix) {
-            const QString key = PoolWeights::key(type, prefix);
-            const auto found = poolSizes.constFind(key);
-            if (found != poolSizes.cend())
-                return *found;
-            return *poolSizes.insert(key, poolSize(db, type, prefix.left(2).toUpper()));
-        };
         double least = 0;
         for (int number = 1; number <= Subject::Count; ++number) {
             const Subject subject = Subject::fromNumber(number);
@@ -265,6 +258,26 @@ Result<PoolWeights> readPoolWeights(Database &db)
         return storeFailure(error, StoreAction::Read);
     }
     return weights;
+}
+
+} // namespace
+
+Result<PoolWeights> readPoolWeights(Database &db)
+{
+    QHash<QString, qint64> poolSizes;
+    return weighPools(db, [&](int type, const QString &prefix) {
+        const QString key = PoolWeights::key(type, prefix);
+        const auto found = poolSizes.constFind(key);
+        if (found != poolSizes.cend())
+            return *found;
+        return *poolSizes.insert(key, poolSize(db, type, prefix.left(2).toUpper()));
+    });
+}
+
+Result<PoolWeights> poolWeightsOf(Database &db, const QHash<QString, qint64> &poolSizes)
+{
+    return weighPools(
+        db, [&](int type, const QString &prefix) { return poolSizes.value(PoolWeights::key(type, prefix)); });
 }
 
 QString reviewReasonText(ReviewReason reason)

@@ -80,5 +80,8 @@ struct PoolWeights
     static QString key(int type, QStringView chapter);
 };
 Result<PoolWeights> readPoolWeights(Database &db);
+// The same from pool sizes (questions by PoolWeights::key, voided ones included) counted by a
+// caller that reads every question row anyway.
+Result<PoolWeights> poolWeightsOf(Database &db, const QHash<QString, qint64> &poolSizes);
 
 } // namespace vorlane::study

@@ -141,8 +141,8 @@ void StoredPapersWindow::refresh()
     }
 }
 
-// The list, and beside it how the forecasts fared; the subjects' forecast is worked out only
-// when its tab is first shown.
+// The list, and beside it how the forecasts fared; the subjects' forecast is worked out (off
+// the window thread) only when its tab is first shown.
 QTabWidget *StoredPapersWindow::makeForecastTabs()
 {
     auto *tabs = new QTabWidget(this);
@@ -157,10 +157,6 @@ QTabWidget *StoredPapersWindow::makeForecastTabs()
     layout->addWidget(m_calibration, 3);
     layout->addWidget(m_forecast, 2);
     tabs->addTab(versus, tr("预测与实际"));
-    connect(tabs, &QTabWidget::currentChanged, this, [this, versus, tabs](int index) {
-        if (tabs->widget(index) == versus && m_forecast->text().isEmpty())
-            m_forecast->reload();
-    });
     return tabs;
 }
 

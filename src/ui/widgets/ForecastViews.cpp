@@ -5,12 +5,15 @@
 #include "core/forecast/ExamForecast.h"
 #include "core/forecast/PaperCalibration.h"
 #include "core/settings/StartupRules.h"
+#include "core/store/Database.h"
+#include "core/store/Schema.h"
 
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
 #include <QLineSeries>
 #include <QScrollArea>
+#include <QThread>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
@@ -40,6 +43,11 @@ SubjectForecastView::SubjectForecastView(Database &db, const Clock &clock, QWidg
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Ignored);
 }
 
+SubjectForecastView::~SubjectForecastView()
+{
+    stopWorker();
+}
+
 QString SubjectForecastView::text() const
 {
     return m_text->text();
@@ -47,12 +55,70 @@ QString SubjectForecastView::text() const
 
 void SubjectForecastView::reload()
 {
-    const Result<QMap<int, QString>> titles = loadSubjectTitles(m_db);
+    m_stale = true;
+    if (isVisible())
+        start();
+}
+
+void SubjectForecastView::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (m_stale)
+        start();
+}
+
+void SubjectForecastView::start()
+{
+    m_stale = false;
+    stopWorker();
+    m_text->setText(tr("正在计算…"));
+    auto stop = std::make_shared<std::atomic_bool>(false);
+    m_stop = stop;
+    const QString path = m_db.path();
+    const QDate today = m_clock.today();
+    const Work work = m_work;
+    m_worker = QThread::create([this, path, today, work, stop] {
+        // SQLite connections are not shared between threads: this one is the worker's own.
+        QString text;
+        if (auto db = Database::open(path, bank::password()))
+            text = work(**db, today, *stop);
+        else
+            text = tr("无法预测成绩：%1").arg(db.reason());
+        if (*stop)
+            return;
+        // The view waits for this thread before it goes, so it is still there; a later start
+        // sets this run's stop first, which makes the text stale.
+        QMetaObject::invokeMethod(
+            this,
+            [this, stop, text] {
+                if (*stop)
+                    return;
+                m_text->setText(text);
+                stopWorker();
+            },
+            Qt::QueuedConnection);
+    });
+    m_worker->start(QThread::LowPriority);
+}
+
+// A forecast stops between subjects, so this waits for one subject's at most.
+void SubjectForecastView::stopWorker()
+{
+    if (!m_worker)
+        return;
+    *m_stop = true;
+    m_worker->wait();
+    delete m_worker;
+    m_worker = nullptr;
+}
+
+QString SubjectForecastView::forecastsText(Database &db, const QDate &today, const std::atomic_bool &stop)
+{
+    const Result<QMap<int, QString>> titles = loadSubjectTitles(db);
     QStringList lines;
     QStringList priors;
-    for (int number = 1; number <= Subject::Count; ++number) {
-        const Result<forecast::SubjectForecast> forecast
-            = forecast::forecastSubject(m_db, number, m_clock.today());
+    for (int number = 1; number <= Subject::Count && !stop; ++number) {
+        const Result<forecast::SubjectForecast> forecast = forecast::forecastSubject(db, number, today);
         if (!forecast) {
             lines << tr("无法预测成绩：%1").arg(forecast.reason());
             break;
@@ -70,9 +136,8 @@ void SubjectForecastView::reload()
     QString text = lines.join(QLatin1Char('\n'));
     if (!priors.isEmpty())
         text += QStringLiteral("\n\n") + priors.join(QLatin1Char('\n'));
-    text
-        += tr("\n\n预测按抽题表算遍每一种可能的试卷和答题结果；“十次有八次”是试卷抽题和答对与否带来的起伏。");
-    m_text->setText(text);
+    return text
+        + tr("\n\n预测按抽题表算遍每一种可能的试卷和答题结果；“十次有八次”是试卷抽题和答对与否带来的起伏。");
 }
 
 CalibrationView::CalibrationView(Database &db, QWidget *parent)
