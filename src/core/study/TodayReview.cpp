@@ -102,6 +102,9 @@ Loaded load(Database &db, const QDate &today, bool keepStates)
     }
     WeightCache weightCache(loaded.weights);
     const qint64 horizon = input.examDay ? input.examDay : input.today;
+    // Recall depends on elapsed days over stability alone, so "above the target" is a product
+    // to compare, not a power to take for each of the bank's states.
+    const double daysAboveTargetPerStability = model.rawInterval(input.retention, 1.0);
     // The day and the chapter are parsed here from SQLite's own bytes: its date and text
     // functions, or a string made of each row, cost more than the read. The id is read for the
     // listed few alone.
@@ -117,7 +120,7 @@ Loaded load(Database &db, const QDate &today, bool keepStates)
         if (keepStates)
             loaded.states.push_back(m);
         // Above the target on the exam day (or today) it cannot be on the list.
-        if (model.recall(double(horizon - m.lastDay), m.state.stability) >= input.retention)
+        if (double(horizon - m.lastDay) <= m.state.stability * daysAboveTargetPerStability)
             continue;
         const qint64 row = rows.integer(0);
         if (voided.contains(row))
