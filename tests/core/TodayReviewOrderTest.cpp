@@ -47,12 +47,9 @@ void fillHistory(PracticeBank &bank)
             day = day.addDays(1 + random() % 25);
         }
     }
+    // Rebuilt as 检查数据 rebuilds them: states alike in every figure tie on gain, so the kept
+    // lists hold only if the rebuild writes them in the same order in every run.
     writeMemory(bank.db(), memoryFromHistory(bank.db()));
-    // In question order: states alike in every figure tie on gain, and the list breaks a tie
-    // by the order it reads the states in.
-    bank.exec(QStringLiteral("CREATE TEMP TABLE kept AS SELECT * FROM tab_memory ORDER BY A1"));
-    bank.exec(QStringLiteral("DELETE FROM tab_memory"));
-    bank.exec(QStringLiteral("INSERT INTO tab_memory SELECT * FROM kept ORDER BY A1"));
     bank.exec(QStringLiteral("UPDATE tab_answ SET F1=1, E2='zero' WHERE A1 IN "
                              "('100101q007', '100101q050', '100102q010', '100102q090', '100102q020')"));
     filling.commit();

@@ -2,6 +2,7 @@
 
 #include "core/store/Database.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vorlane::study {
@@ -187,8 +188,12 @@ void writeMemory(Database &db, const QHash<QString, StoredMemory> &states)
 {
     db.execScript(QStringLiteral("DELETE FROM tab_memory"));
     Statement insert = db.prepare(QString::fromLatin1(InsertMemory));
-    for (auto it = states.cbegin(); it != states.cend(); ++it)
-        writeOne(insert, it.key(), it.value());
+    // In question order, not the hash's (which changes from run to run): states alike in every
+    // figure tie on gain, and today's list breaks a tie by the order it reads the states in.
+    QStringList ids = states.keys();
+    std::sort(ids.begin(), ids.end());
+    for (const QString &id : std::as_const(ids))
+        writeOne(insert, id, states.value(id));
 }
 
 QStringList fillHistoryFromAnswers(Database &db, const MemoryModel &model)
