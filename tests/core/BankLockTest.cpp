@@ -42,14 +42,12 @@ TEST(BankLockChild, AnswerSnapshotAnswer)
     const QString path = qEnvironmentVariable(ChildBank);
     if (path.isEmpty())
         GTEST_SKIP() << "only run as the child of BankLock.AnswersSurviveAnotherProgramAfterASnapshot";
-    auto db = openBank(path);
-    ASSERT_TRUE(db) << db.reason().toStdString();
-    const FixedClock clock(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
-    PracticeSession session(**db, clock);
-    ASSERT_TRUE(
-        session.openQuestionList({ QStringLiteral("select * from tab_answ order by a1"), {} }).value());
+    test::ChildPractice child(path);
+    ASSERT_NO_FATAL_FAILURE(child.open());
+    PracticeSession &session = *child.session;
     ASSERT_TRUE(session.recordAnswer(1, QStringLiteral("A")).ok());
-    const Result<SnapshotInfo> taken = BankSnapshots(path, clock).take(**db, SnapshotReason::Daily);
+    const Result<SnapshotInfo> taken
+        = BankSnapshots(path, child.clock).take(*child.db, SnapshotReason::Daily);
     ASSERT_TRUE(taken) << taken.status().logText().toStdString();
     std::printf("snapshot\n");
     std::fflush(stdout);

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/Clock.h"
+#include "core/practice/PracticeSession.h"
+#include "core/store/Schema.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -7,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <memory>
 #include <utility>
 
 namespace vorlane::test {
@@ -37,5 +42,30 @@ inline void waitForLine(QProcess &child, const QByteArray &word)
                 return;
     }
 }
+
+// The child's side: the bank its parent names in the environment, opened, and a practice session
+// over every question at a fixed time. Run `open()` under ASSERT_NO_FATAL_FAILURE.
+struct ChildPractice
+{
+    QString path;
+    std::shared_ptr<Database> db;
+    const FixedClock clock { QDateTime(QDate(2026, 3, 14), QTime(9, 0)) };
+    std::unique_ptr<PracticeSession> session;
+
+    explicit ChildPractice(const QString &bankPath)
+        : path(bankPath)
+    {
+    }
+
+    void open()
+    {
+        auto opened = openBank(path);
+        ASSERT_TRUE(opened) << opened.reason().toStdString();
+        db = *opened;
+        session = std::make_unique<PracticeSession>(*db, clock);
+        ASSERT_TRUE(
+            session->openQuestionList({ QStringLiteral("select * from tab_answ order by a1"), {} }).value());
+    }
+};
 
 } // namespace vorlane::test

@@ -30,12 +30,9 @@ TEST(RecordingChild, RecordUntilKilled)
     const QString path = qEnvironmentVariable(ChildBank);
     if (path.isEmpty())
         GTEST_SKIP() << "only run as the child of KillRecording.CountersMatchTheRowsAfterEveryKill";
-    auto db = openBank(path);
-    ASSERT_TRUE(db) << db.reason().toStdString();
-    const FixedClock clock(QDateTime(QDate(2026, 3, 14), QTime(9, 0)));
-    PracticeSession session(**db, clock);
-    ASSERT_TRUE(
-        session.openQuestionList({ QStringLiteral("select * from tab_answ order by a1"), {} }).value());
+    test::ChildPractice child(path);
+    ASSERT_NO_FATAL_FAILURE(child.open());
+    PracticeSession &session = *child.session;
     QRandomGenerator random(quint32(qEnvironmentVariableIntValue(ChildSeed)));
     std::printf("ready\n");
     std::fflush(stdout);
