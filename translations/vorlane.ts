@@ -3234,6 +3234,10 @@
         <source>正在取消...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>取消 (Esc)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>vorlane::ui::PromptDialog</name>
@@ -3873,6 +3877,10 @@
         <source>
 
 预测按抽题表算遍每一种可能的试卷和答题结果；“十次有八次”是试卷抽题和答对与否带来的起伏。</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>正在计算…</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -47,11 +47,16 @@ void waitForCancel(CancelToken &token)
 
 // Presses 取消 in the progress window as soon as it shows, first doing `before` (on the window
 // thread, while the job waits).
-void pressCancelOnceShown(ui::ProgressWindow &progress, const std::function<void()> &before = {})
+enum class CancelBy { Button, EscapeKey };
+
+// With EscapeKey the key goes to `keyWindow`, where the keyboard is: the window the job was
+// started from, not the progress window.
+void pressCancelOnceShown(ui::ProgressWindow &progress, const std::function<void()> &before = {},
+    CancelBy by = CancelBy::Button, QWidget *keyWindow = nullptr)
 {
     auto *poll = new QTimer(&progress);
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, &progress, before] {
+    QObject::connect(poll, &QTimer::timeout, [poll, &progress, before, by, keyWindow] {
         QPushButton *cancel = progress.cancelButton();
         if (!progress.isVisible() || !cancel->isVisible() || !cancel->isEnabled())
             return;
@@ -59,7 +64,10 @@ void pressCancelOnceShown(ui::ProgressWindow &progress, const std::function<void
         poll->deleteLater();
         if (before)
             before();
-        QTest::mouseClick(cancel, Qt::LeftButton);
+        if (by == CancelBy::EscapeKey)
+            QTest::keyClick(keyWindow, Qt::Key_Escape);
+        else
+            QTest::mouseClick(cancel, Qt::LeftButton);
     });
     poll->start();
 }
@@ -137,8 +145,16 @@ private slots:
     // 取消 in the progress window while the check runs: the job stops at its next safe point, the
     // window says nothing was changed, the bank keeps its wrong counters and no snapshot is left.
     // Meanwhile a click on the window's own button is dropped: no second check starts.
+    void cancellingTheCheckChangesNothing_data()
+    {
+        QTest::addColumn<CancelBy>("by");
+        QTest::newRow("button") << CancelBy::Button;
+        QTest::newRow("Esc") << CancelBy::EscapeKey;
+    }
+
     void cancellingTheCheckChangesNothing()
     {
+        QFETCH(CancelBy, by);
         test::ShellFixture f;
         answeredWithStaleCounters(f);
         ui::BankCheckWindow window(*f.context);
@@ -148,7 +164,8 @@ private slots:
             jobs.insert(&token);
             waitForCancel(token);
         });
-        pressCancelOnceShown(f.progress, [&window] { click(&window, QStringLiteral("checkAgain")); });
+        pressCancelOnceShown(
+            f.progress, [&window] { click(&window, QStringLiteral("checkAgain")); }, by, &window);
         window.runCheck();
         ui::setStageHookForTests({});
 

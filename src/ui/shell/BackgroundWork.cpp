@@ -10,6 +10,8 @@
 #include <QCursor>
 #include <QEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
+#include <QPushButton>
 #include <QThread>
 #include <QWindow>
 
@@ -40,7 +42,18 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        return isInput(*event) && !inProgressWindow(watched);
+        if (!isInput(*event))
+            return false;
+        // The keys stay with the window the user was in, so Esc there is how the keyboard
+        // reaches 取消.
+        if (event->type() == QEvent::KeyPress) {
+            const auto *key = static_cast<const QKeyEvent *>(event);
+            QPushButton *cancel = m_progress.cancelButton();
+            if (key->key() == Qt::Key_Escape && !key->isAutoRepeat() && cancel->isVisible()
+                && cancel->isEnabled())
+                cancel->click();
+        }
+        return !inProgressWindow(watched);
     }
 
 private:

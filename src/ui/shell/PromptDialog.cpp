@@ -235,6 +235,7 @@ ProgressWindow::ProgressWindow(QWidget *parent, const ModalRunner *runner)
     m_cancel->setObjectName(QStringLiteral("progressCancel"));
     m_cancel->setGeometry(width() - 84, 18, 68, 28);
     m_cancel->setCursor(Qt::ArrowCursor);
+    m_cancel->setToolTip(tr("取消 (Esc)"));
     m_cancel->setAutoDefault(false);
     m_cancel->hide();
     connect(m_cancel, &QPushButton::clicked, this, &ProgressWindow::cancelPressed);
